@@ -1,0 +1,208 @@
+"""Everyone in the store. The player wears the straw hat, staff wear caps and green, and only VIPs wear gold."""
+
+from figure import (OPEN, SKELETON, apron, arms, bow, decal, ears, face, hair, head, legs, on_head, on_torso, oval,
+                    panel, skirt, spine_weights, strap, stud, symmetric, torso)
+from kit import blob, darken, join, lathe, leaf, lighten, loft, mix, polar, sphere, torus, tube
+from rig import save_skinned
+
+SHORT = symmetric([40, 37, 36, 14, 6, -16, -34, -42, -44])
+SWEPT = [33, 42, 44, 14, 6, -16, -34, -42, -44, -42, -34, -16, 6, 8, 27, 26]
+TOUSLED = [27, 39, 27, 16, 6, -16, -40, -32, -46, -32, -40, -16, 6, 12, 29, 38]
+PARTED = symmetric([47, 34, 23, 2, 2, -20, -34, -40, -42])
+BOB = symmetric([28, 28, 25, -38, -46, -48, -50, -50, -50])
+LONG = symmetric([46, 35, 20, -42, -58, -66, -72, -75, -75])
+
+BLACK = mix("ink", "soil", 0.3)
+BLONDE = mix("gold", "wood_light", 0.5)
+GINGER = mix("terracotta", "amber", 0.2)
+JEANS = darken("blue", 0.3)
+
+
+def worn(hat, tilt, height):
+    """Pushes a hat back on the head, so that it leaves the face clear from above."""
+    return hat.move(y=height).rotate(x=-tilt)
+
+
+def straw_hat():
+    straw = mix("sand", "gold", 0.45)
+    profile = [(0.36, 0), (0.6, 0.015), (0.6, 0.05), (0.37, 0.05), (0.35, 0.15), (0.29, 0.27), (0, 0.31)]
+    hat = lathe(profile, [darken(straw), straw, straw, "leaf", straw, lighten(straw)], 12, 50, OPEN)
+    return worn(hat + leaf(0.3, 0.17, "leaf", "lime", widths=(1, 0.8)).rotate(x=-60, y=70).move(0.33, 0.1, 0.1), 27, 0.23)
+
+
+def cap(colour, peak):
+    dome = lathe([(0.45, 0), (0.41, 0.16), (0.25, 0.3), (0, 0.345)], colour, 12, 60, (True, False))
+    bill = lathe([(0.27, 0), (0.28, 0.03), (0, 0.07)], peak, 8).scale(1.1, 1, 0.85).rotate(x=-14).move(0, 0.04, 0.4)
+    badge = leaf(0.2, 0.15, "white", droop=40, fold=-0.2, widths=(1, 0.8), underside=False)
+    return worn(dome + bill + badge.rotate(x=-62, y=180).move(0, 0.16, 0.435), 25, 0.16)
+
+
+def kiosk_hat():
+    hat = lathe([(0.29, 0), (0.31, 0.09), (0.33, 0.22), (0, 0.25)], ["forest", "white", "white"], 10, 50, OPEN)
+    return worn(hat + decal(oval(7, 7, 6), "leaf", 0, 0).move(0, 0.15, -0.08), 12, 0.32)
+
+
+def beanie(colour):
+    profile = [(0.4, 0), (0.48, 0.01), (0.465, 0.12), (0.42, 0.13), (0.29, 0.32), (0, 0.39)]
+    hat = lathe(profile, ["cream", "cream", "cream", colour, colour], 10, 60, OPEN)
+    return worn(hat + sphere(0.11, "cream", 6, 4).move(y=0.45), 25, 0.14)
+
+
+def top_hat():
+    felt = darken("violet", 0.5)
+    profile = [(0.28, 0), (0.45, 0.02), (0.45, 0.05), (0.28, 0.05), (0.29, 0.17), (0.33, 0.42), (0, 0.43)]
+    return worn(lathe(profile, [felt, "gold", felt, "gold", felt, lighten(felt, 0.15)], 10, 50, OPEN), 14, 0.33)
+
+
+def crown():
+    def ring(radius, low, high):
+        return [polar(radius, 36 * i, low if i % 2 else high) for i in range(10)]
+    band = loft([ring(0.24, 0, 0), ring(0.31, 0.14, 0.29), ring(0.19, 0.03, 0.03), [polar(0, 0, 0.14)]],
+                ["gold", mix("gold", "amber"), "red"], 30, OPEN)
+    return worn(band + sphere(0.05, "teal", 4, 2, 0).move(0, 0.12, 0.28), 2, 0.37)
+
+
+def headphones():
+    cup = lathe([(0.15, 0), (0.15, 0.08), (0, 0.13)], ["white", "gold"], 8, 50, OPEN).rotate(z=-90).move(0.42, -0.03, 0)
+    band = tube([on_head(90, rise, 0.115) for rise in range(6, 175, 24)], 0.055, "gold", 4, 100, OPEN)
+    return cup.both_sides() + band
+
+
+def glasses(colour):
+    rim = torus(0.115, 0.018, colour, 8, 3).rotate(x=90, y=18).move(*on_head(22, 0, 0.025))
+    return rim.both_sides() + tube([on_head(-7, 3, 0.03), on_head(7, 3, 0.03)], 0.015, colour, 3, 180, OPEN)
+
+
+def sunglasses():
+    lens = decal(oval(19, 14), "gold", 20, 1, 0.02) + decal(oval(15, 10.5), darken("violet", 0.7), 20, 1, 0.03)
+    return lens.both_sides() + join(decal([(-3, -5), (0, -5), (4, 5), (1, 5)], "sky", t, 2, 0.04) for t in (-22, 18))
+
+
+def moustache(colour):
+    path = [on_head(turn, rise, 0.015) for turn, rise in ((0, -13), (12, -16), (28, -10))]
+    return tube(path, [0.025, 0.045, 0], colour, 4, 180, OPEN).both_sides()
+
+
+def bun(colour, radius=0.19):
+    return sphere(radius, colour, 8, 5).move(*on_head(180, 62, 0.14))
+
+
+def tail(colour, ribbon, turn, rise):
+    """A bunch of hair that springs from the head and hangs."""
+    path = [(0, 0, -0.04), (0, 0.03, 0.13), (0, -0.12, 0.22), (0, -0.3, 0.19), (0, -0.44, 0.24)]
+    bunch = tube(path, [0.06, 0.13, 0.135, 0.09, 0], colour, 6, 180, OPEN)
+    return (bunch + sphere((0.11, 0.11, 0.05), ribbon, 6, 3).move(z=0.03)).rotate(y=turn).move(*on_head(turn, rise, 0.04))
+
+
+def quiff(colour):
+    return blob((0.24, 0.12, 0.17), lighten(colour, 0.08), sides=7, rings=4).rotate(z=-10).move(*on_head(-8, 54, 0.05))
+
+
+def curls(colour):
+    places = [(0, 55), (50, 46), (-50, 46), (100, 30), (-100, 30), (150, 20), (-150, 20), (125, 66), (-125, 66)]
+    return join(sphere(0.2, lighten(colour, rise / 600), 6, 4).rotate(x=90 - rise, y=turn).move(*on_head(turn, rise, -0.02))
+                .without(lambda centre, _: centre.length < 0.34) for turn, rise in places)
+
+
+def shirt_front(colour):
+    return panel([(0.76, 2), (0.92, 18), (1.08, 34), (1.17, 44)], colour)
+
+
+def bow_tie(colour):
+    return bow(0.13, colour).move(*on_torso(0, 1.05, 0.04))
+
+
+def buttons(colour, turn=0):
+    return join(stud(0.032, colour, turn, y) for y in (0.79, 0.9))
+
+
+def collar(colour):
+    return lathe([(0.275, 1.03), (0.16, 1.18)], colour, 10, 70, OPEN).scale(1, 1, 0.86)
+
+
+def body(*parts):
+    return join(parts).bind(spine_weights)
+
+
+def player(skin="skin_fair", locks="wood_dark"):
+    return (head(skin, TOUSLED, face(skin, locks), ears(skin), hair(TOUSLED, locks, up_to=50), straw_hat())
+            + body(torso("red", "blue"), apron("blue"), stud(0.035, "gold", 28, 1).both_sides())
+            + arms(skin, "red", False) + legs("blue", "gold"))
+
+
+def cashier(skin="skin_deep", locks=BLACK):
+    return (head(skin, PARTED, face(skin, locks), ears(skin), hair(PARTED, locks), kiosk_hat(),
+                 sphere(0.16, locks, 7, 4).move(*on_head(105, 14, 0.1)).both_sides())
+            + body(torso("forest", "ink"), shirt_front("white"), bow_tie("red"), stud(0.045, "lime", 42, 0.93))
+            + arms(skin, "white", True) + legs("ink", "wood_dark"))
+
+
+def employee(skin="skin_tan", locks="soil"):
+    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 45), cap("leaf", "lime"))
+            + body(torso("white", "wood_dark"), apron("forest"))
+            + arms(skin, "white", False) + legs("wood_dark", "forest"))
+
+
+def customer_1(skin="skin_fair", locks=BLONDE):
+    return (head(skin, PARTED, face(skin, "wood"), hair(PARTED, locks), tail(locks, "pink", 100, 22).both_sides())
+            + body(torso("pink", "pink"), skirt("pink", "white"), collar("white"))
+            + arms(skin, "pink", False) + legs(skin, "red", 0.085))
+
+
+def customer_2(skin="skin_deep", locks=BLACK):
+    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.04), curls(locks))
+            + body(torso("amber", JEANS), stud(0.09, "white", 0, 0.92))
+            + arms(skin, "amber", False) + legs(JEANS, "white"))
+
+
+def customer_3(skin="skin_fair", locks=lighten("stone", 0.35)):
+    return (head(skin, PARTED, face(skin, "slate", False), hair(PARTED, locks), bun(locks), glasses("red"))
+            + body(torso("violet", "slate"), skirt(darken("violet", 0.35), "violet", 0.34, 0.38), shirt_front("cream"))
+            + arms(skin, "violet", True) + legs(skin, "wood_dark", 0.085))
+
+
+def customer_4(skin="skin_fair", locks=GINGER):
+    return (head(skin, SWEPT, face(skin, darken(locks)), ears(skin), hair(SWEPT, locks), quiff(locks))
+            + body(torso("white", "sand", "blue"))
+            + arms(skin, "blue", False) + legs("sand", "red"))
+
+
+def customer_5(skin="skin_tan", locks=BLACK):
+    ribbon = bow(0.2, "red").rotate(x=-50, y=30).move(*on_head(32, 52, 0.1))
+    return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.06), ribbon)
+            + body(torso("white", "sky"), skirt("sky", "blue"), panel([(0.76, 40), (1, 38)], "sky", lift=0.02),
+                   (strap(30, "sky") + strap(152, "sky")).both_sides())
+            + arms(skin, "white", True) + legs("white", "blue", 0.085))
+
+
+def customer_6(skin="skin_tan", locks="wood_dark"):
+    return (head(skin, SHORT, face(skin, locks, False), ears(skin), hair(SHORT, locks, 0.03, 40), beanie("terracotta"),
+                 moustache(locks))
+            + body(torso("teal", "slate"), collar("cream"), buttons("cream"))
+            + arms(skin, "teal", True) + legs("slate", "wood_dark"))
+
+
+def vip_1(skin="skin_fair", locks="white"):
+    coat = darken("violet", 0.5)
+    return (head(skin, SHORT, face(skin, "stone", False), ears(skin), hair(SHORT, locks, 0.04, 62), top_hat(),
+                 moustache(locks))
+            + body(torso(coat, "ink"), shirt_front("white"), bow_tie("gold"), buttons("gold", 30).both_sides())
+            + arms("white", coat, True) + legs("ink", "gold"))
+
+
+def vip_2(skin="skin_tan", locks=mix("wood_dark", "red", 0.2)):
+    gown = darken("red", 0.12)
+    return (head(skin, LONG, face(skin, locks, False), hair(LONG, locks, 0.06), crown())
+            + body(torso(gown, gown), skirt(gown, "gold", 0.26, 0.46), collar("white"), stud(0.06, "gold", 0, 0.97))
+            + arms("white", gown, True) + legs("white", "gold", 0.085))
+
+
+def vip_3(skin="skin_deep", locks=lighten("pink", 0.1)):
+    return (head(skin, SWEPT, face(skin, BLACK), hair(SWEPT, locks), quiff(locks), sunglasses(), headphones())
+            + body(torso("gold", "white"), shirt_front("ink"), stud(0.055, "gold", 0, 0.98))
+            + arms(skin, "gold", True) + legs("white", "violet"))
+
+
+for person in (player, cashier, employee, customer_1, customer_2, customer_3, customer_4, customer_5, customer_6,
+               vip_1, vip_2, vip_3):
+    save_skinned(f"people/{person.__name__}", person(), SKELETON, budget=1200, shade=0.28)
