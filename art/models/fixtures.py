@@ -3,7 +3,7 @@
 import bpy
 
 from kit import *
-from props import *
+from dressing import *
 
 SHELF_TOP = 0.6
 COUNTER_TOP = 0.8

@@ -1,7 +1,7 @@
 """Where the rooms lie, and the ground that they share with the garden. assets/scenes/store.json follows it."""
 
 from kit import *
-from props import *
+from dressing import *
 
 # (west, south, east, north)
 ROOMS = {
