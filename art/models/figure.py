@@ -65,7 +65,7 @@ def torso(top, bottom, stripe=None):
 
 
 def skirt(colour, hem, length=0.38, flare=0.41):
-    profile = [(flare, length), (flare - 0.015, length + 0.07), (0.3, 0.78)]
+    profile = [(flare, length), (flare - 0.015, length + 0.07), (0.285, 0.79)]
     return lathe(profile, [hem, colour], 10, 70, (True, False)).scale(1, 1, 0.92)
 
 
@@ -87,9 +87,9 @@ def stud(radius, colour, turn, y):
 
 
 def apron(colour):
-    return (panel([(0.56, 62), (0.72, 66), (0.92, 40), (1.04, 38)], colour, lift=0.022)
-            + panel([(0.66, 22), (0.8, 25)], lighten(colour, 0.4), lift=0.034)
-            + panel([(0.72, 60), (0.79, 60)], colour, 120).both_sides()
+    return (panel([(0.56, 56), (0.72, 60), (0.92, 40), (1.04, 38)], colour, lift=0.034)
+            + panel([(0.66, 22), (0.8, 25)], lighten(colour, 0.4), lift=0.048)
+            + panel([(0.72, 60), (0.79, 60)], colour, 120, 0.026).both_sides()
             + (strap(30, colour) + strap(152, colour)).both_sides())
 
 
@@ -117,12 +117,12 @@ def arms(skin, sleeve, long_sleeves):
     else:
         arm = (tube(map(along, (-0.16, 0, 0.42)), [0, 0.11, 0.105], sleeve, 6)
                + tube(map(along, (0.3, 0.5, 0.92)), 0.07, skin, 5, caps=OPEN))
-    arm += sphere(0.105, skin, 6, 4).rotate(z=37).move(*HAND)
+    arm += sphere(0.108, skin, 7, 5).rotate(z=37).move(*HAND)
     return _pair(arm, (SHOULDER, ELBOW, HAND), ("arm", "forearm", "hand"))
 
 
 def legs(cloth, shoe, radius=0.11):
-    leg = tube([ANKLE, KNEE, HIP], [radius * 0.85, radius, radius * 1.2], cloth, 6, caps=OPEN)
+    leg = tube([ANKLE, KNEE, HIP], [radius * 0.75, radius, radius * 1.2], cloth, 6, caps=OPEN)
     boot = lathe([(0.12, 0), (0.13, 0.05), (0.1, 0.155), (0, 0.19)], [lighten(shoe, 0.7), shoe, shoe], 7, 60)
     return _pair(leg + boot.scale(1, 1, 1.4).move(ANKLE.x, 0, 0.045), (HIP, KNEE, ANKLE), ("thigh", "shin", "foot"))
 
@@ -154,21 +154,26 @@ def oval(width, height, corners=8):
             for i in range(corners)]
 
 
+def raised(features):
+    """Moves what was laid out round the middle of the face up the head, to where the camera sees it best."""
+    return features.scale(*(1 / size for size in SKULL)).rotate(x=-7).scale(*SKULL)
+
+
 def face(skin, brows, grin=True):
-    eye = decal(oval(6.3, 9.2, 10), darken("ink", 0.4), 22, 0)
-    glints = join(decal(oval(2.3, 3, 5), "white", turn - 1.6, 3.6, 0.012) for turn in (-22, 22))
-    brow = decal([(-6, -0.8), (0, 0), (6.5, -2.6), (6, 0.2), (0, 2.8), (-5.5, 1.8)], brows, 23, 15)
-    cheek = decal(oval(8, 5.5, 7), mix(skin, "red", 0.3), 38, -14, 0.003)
-    nose = lathe([(0.05, -0.01), (0.035, 0.03), (0, 0.042)], mix(skin, "red", 0.13), 5, 180, OPEN)
+    eye = decal(oval(7, 10, 10), darken("ink", 0.5), 22, 0)
+    glints = join(decal(oval(2.6, 3.3, 6), "white", turn - 1.8, 3.8, 0.012) for turn in (-22, 22))
+    brow = decal([(-6, -1.6), (0, 0), (6.5, -2), (6, 0.6), (0, 3), (-5.5, 1)], brows, 23, 15.5)
+    cheek = decal(oval(8, 5.5, 7), mix(skin, "red", 0.3), 37, -13, 0.003)
+    nose = lathe([(0.045, -0.01), (0.03, 0.02), (0, 0.028)], mix(skin, "red", 0.13), 5, 180, OPEN)
     if grin:
-        mouth = (decal([(-11, 1), (-8.5, -5), (-3.5, -8.5), (3.5, -8.5), (8.5, -5), (11, 1), (0, -0.6)],
-                       darken("red", 0.65), 0, -17)
-                 + decal(oval(4.6, 2.2, 6), "pink", 0, -23, 0.011))
+        mouth = (decal([(-12, 1), (-10, -6), (-4.5, -11), (4.5, -11), (10, -6), (12, 1), (0, -0.8)],
+                       darken("red", 0.7), 0, -15)
+                 + decal(oval(6, 2.8, 6), "pink", 0, -22.4, 0.011))
     else:
-        curve = [(x, 0.045 * x * x) for x in (-11, -6, 0, 6, 11)]
-        mouth = join(decal([(x0, y0 - 3), (x1, y1 - 3), (x1, y1), (x0, y0)], darken("red", 0.75), 0, -20.5)
+        curve = [(x, 0.04 * x * x) for x in (-13, -9, -3.5, 3.5, 9, 13)]
+        mouth = join(decal([(x0, y0 - 3.6), (x1, y1 - 3.6), (x1, y1), (x0, y0)], darken("red", 0.75), 0, -20.5)
                      for (x0, y0), (x1, y1) in zip(curve, curve[1:]))
-    return (eye + brow + cheek).both_sides() + glints + mouth + nose.rotate(x=95).move(*on_head(0, -8))
+    return raised((eye + brow + cheek).both_sides() + glints + mouth + nose.rotate(x=95).move(*on_head(0, -6)))
 
 
 def ears(skin):
@@ -193,12 +198,17 @@ def hair(line, colour, volume=0.05, up_to=90):
     def ring(share, lift):
         return [strand(22.5 * i, rise + (max(up_to, rise + 8) - rise) * share, lift) for i, rise in enumerate(line)]
 
+    def sheen(point, _):
+        lock = round(math.degrees(math.atan2(point.x, point.z)) / 22.5) % 2
+        return mix(darken(colour, 0.18), lighten(colour, 0.14), 0.35 + point.y + 0.3 * lock)
+
     rings = [ring(0, -0.03), ring(0.03, volume * 0.9)]
     if up_to == 90:
-        rings += [ring(0.33, volume * 1.2), ring(0.66, volume * 1.2), [on_head(0, 90, volume)]]
+        rings += [ring(0.25, volume * 1.2), ring(0.5, volume * 1.3), ring(0.75, volume * 1.2),
+                  [on_head(0, 90, volume)]]
     else:
         rings += [ring(0.5, volume), ring(1, volume * 0.5)]
-    return loft(rings, colour, 75, OPEN).gradient(darken(colour, 0.15), lighten(colour, 0.12))
+    return loft(rings, colour, 75, OPEN).paint(sheen)
 
 
 def head(skin, line, *parts):
@@ -207,5 +217,5 @@ def head(skin, line, *parts):
         index = round(math.degrees(math.atan2(centre.x, centre.z)) / 22.5)
         rise = math.degrees(math.asin(centre.normalized().y))
         return rise > max(line[(index + step) % 16] for step in (-1, 0, 1)) + 12
-    skull = sphere(tuple(SKULL), skin, 14, 9).without(covered)
+    skull = sphere(tuple(SKULL), skin, 16, 10).without(covered)
     return join((skull, *parts)).rotate(x=-16).move(y=1.53).bind("head")

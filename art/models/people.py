@@ -1,20 +1,21 @@
-"""Everyone in the store. The player wears the straw hat, staff wear caps and green, and only VIPs wear gold."""
+"""Everyone in the store. The player wears the straw hat, staff wear caps and green, and VIPs wear gold."""
 
 from figure import (OPEN, SKELETON, apron, arms, bow, decal, ears, face, hair, head, legs, on_head, on_torso, oval,
-                    panel, skirt, spine_weights, strap, stud, symmetric, torso)
+                    panel, raised, skirt, spine_weights, strap, stud, symmetric, torso)
 from kit import blob, darken, join, lathe, leaf, lighten, loft, mix, polar, sphere, torus, tube
 from rig import save_skinned
 
-SHORT = symmetric([40, 37, 36, 14, 6, -16, -34, -42, -44])
-SWEPT = [33, 42, 44, 14, 6, -16, -34, -42, -44, -42, -34, -16, 6, 8, 27, 26]
-TOUSLED = [27, 39, 27, 16, 6, -16, -40, -32, -46, -32, -40, -16, 6, 12, 29, 38]
-PARTED = symmetric([47, 34, 23, 2, 2, -20, -34, -40, -42])
-BOB = symmetric([28, 28, 25, -38, -46, -48, -50, -50, -50])
-LONG = symmetric([46, 35, 20, -42, -58, -66, -72, -75, -75])
+SHORT = symmetric([44, 42, 40, 14, 6, -16, -34, -42, -44])
+SWEPT = [38, 46, 47, 14, 6, -16, -34, -42, -44, -42, -34, -16, 6, 10, 32, 32]
+TOUSLED = [31, 43, 32, 16, 6, -16, -40, -32, -46, -32, -40, -16, 6, 12, 33, 42]
+PARTED = symmetric([50, 38, 26, 4, 2, -20, -34, -40, -42])
+BOB = symmetric([33, 33, 27, -20, -44, -48, -50, -50, -50])
+LONG = symmetric([49, 38, 22, -20, -54, -66, -72, -75, -75])
 
 BLACK = mix("ink", "soil", 0.3)
 BLONDE = mix("gold", "wood_light", 0.5)
 GINGER = mix("terracotta", "amber", 0.2)
+DEEP = mix("skin_deep", "skin_tan", 0.22)
 JEANS = darken("blue", 0.3)
 
 
@@ -25,16 +26,17 @@ def worn(hat, tilt, height):
 
 def straw_hat():
     straw = mix("sand", "gold", 0.45)
-    profile = [(0.36, 0), (0.6, 0.015), (0.6, 0.05), (0.37, 0.05), (0.35, 0.15), (0.29, 0.27), (0, 0.31)]
-    hat = lathe(profile, [darken(straw), straw, straw, "leaf", straw, lighten(straw)], 12, 50, OPEN)
-    return worn(hat + leaf(0.3, 0.17, "leaf", "lime", widths=(1, 0.8)).rotate(x=-60, y=70).move(0.33, 0.1, 0.1), 27, 0.23)
+    profile = [(0.36, 0), (0.62, 0.03), (0.62, 0.065), (0.39, 0.05), (0.37, 0.15), (0.28, 0.29), (0, 0.34)]
+    hat = lathe(profile, [darken(straw), straw, straw, "leaf", straw, lighten(straw)], 14, 55, OPEN)
+    sprig = leaf(0.34, 0.2, "leaf", "lime", widths=(1, 0.8)).rotate(x=-60, y=70).move(0.33, 0.1, 0.1)
+    return worn(hat + sprig, 21, 0.23)
 
 
 def cap(colour, peak):
     dome = lathe([(0.45, 0), (0.41, 0.16), (0.25, 0.3), (0, 0.345)], colour, 12, 60, (True, False))
-    bill = lathe([(0.27, 0), (0.28, 0.03), (0, 0.07)], peak, 8).scale(1.1, 1, 0.85).rotate(x=-14).move(0, 0.04, 0.4)
-    badge = leaf(0.2, 0.15, "white", droop=40, fold=-0.2, widths=(1, 0.8), underside=False)
-    return worn(dome + bill + badge.rotate(x=-62, y=180).move(0, 0.16, 0.435), 25, 0.16)
+    bill = lathe([(0.27, 0), (0.28, 0.03), (0, 0.07)], peak, 8).scale(1.15, 1, 0.8).move(0, 0.02, 0.38)
+    sprout = leaf(0.3, 0.2, peak, droop=60, widths=(0.9, 1)).rotate(x=-55, y=90).both_sides()
+    return worn(dome + bill + sprout.rotate(x=20).move(0, 0.31, 0.08), 20, 0.16)
 
 
 def kiosk_hat():
@@ -70,17 +72,19 @@ def headphones():
 
 def glasses(colour):
     rim = torus(0.115, 0.018, colour, 8, 3).rotate(x=90, y=18).move(*on_head(22, 0, 0.025))
-    return rim.both_sides() + tube([on_head(-7, 3, 0.03), on_head(7, 3, 0.03)], 0.015, colour, 3, 180, OPEN)
+    bridge = tube([on_head(-7, 3, 0.03), on_head(7, 3, 0.03)], 0.015, colour, 3, 180, OPEN)
+    return raised(rim.both_sides() + bridge)
 
 
 def sunglasses():
     lens = decal(oval(19, 14), "gold", 20, 1, 0.02) + decal(oval(15, 10.5), darken("violet", 0.7), 20, 1, 0.03)
-    return lens.both_sides() + join(decal([(-3, -5), (0, -5), (4, 5), (1, 5)], "sky", t, 2, 0.04) for t in (-22, 18))
+    glints = join(decal([(-3, -5), (0, -5), (4, 5), (1, 5)], "sky", turn, 2, 0.04) for turn in (-22, 18))
+    return raised(lens.both_sides() + glints)
 
 
 def moustache(colour):
-    path = [on_head(turn, rise, 0.015) for turn, rise in ((0, -13), (12, -16), (28, -10))]
-    return tube(path, [0.025, 0.045, 0], colour, 4, 180, OPEN).both_sides()
+    path = [on_head(turn, rise, 0.015) for turn, rise in ((0, -10), (12, -13), (29, -9))]
+    return raised(tube(path, [0.02, 0.038, 0], colour, 4, 180, OPEN).both_sides())
 
 
 def bun(colour, radius=0.19):
@@ -89,8 +93,8 @@ def bun(colour, radius=0.19):
 
 def tail(colour, ribbon, turn, rise):
     """A bunch of hair that springs from the head and hangs."""
-    path = [(0, 0, -0.04), (0, 0.03, 0.13), (0, -0.12, 0.22), (0, -0.3, 0.19), (0, -0.44, 0.24)]
-    bunch = tube(path, [0.06, 0.13, 0.135, 0.09, 0], colour, 6, 180, OPEN)
+    path = [(0, 0, -0.04), (0, 0, 0.09), (0, -0.12, 0.15), (0, -0.28, 0.14), (0, -0.42, 0.17)]
+    bunch = tube(path, [0.06, 0.11, 0.125, 0.09, 0], colour, 7, 180, OPEN)
     return (bunch + sphere((0.11, 0.11, 0.05), ribbon, 6, 3).move(z=0.03)).rotate(y=turn).move(*on_head(turn, rise, 0.04))
 
 
@@ -99,8 +103,9 @@ def quiff(colour):
 
 
 def curls(colour):
-    places = [(0, 55), (50, 46), (-50, 46), (100, 30), (-100, 30), (150, 20), (-150, 20), (125, 66), (-125, 66)]
-    return join(sphere(0.2, lighten(colour, rise / 600), 6, 4).rotate(x=90 - rise, y=turn).move(*on_head(turn, rise, -0.02))
+    places = [(0, 55), (50, 46), (-50, 46), (100, 30), (-100, 30), (150, 20), (-150, 20), (125, 66), (-125, 66),
+              (180, 45)]
+    return join(sphere(0.2, lighten(colour, rise / 600), 7, 4).rotate(x=90 - rise, y=turn).move(*on_head(turn, rise, -0.02))
                 .without(lambda centre, _: centre.length < 0.34) for turn, rise in places)
 
 
@@ -120,17 +125,22 @@ def collar(colour):
     return lathe([(0.275, 1.03), (0.16, 1.18)], colour, 10, 70, OPEN).scale(1, 1, 0.86)
 
 
+def neckerchief(colour):
+    knot = panel([(0.9, 1), (1.08, 42)], colour, lift=0.056)
+    return knot + lathe([(0.27, 1.07), (0.25, 1.14), (0.12, 1.2)], colour, 10, 70, OPEN).scale(1, 1, 0.92)
+
+
 def body(*parts):
     return join(parts).bind(spine_weights)
 
 
 def player(skin="skin_fair", locks="wood_dark"):
     return (head(skin, TOUSLED, face(skin, locks), ears(skin), hair(TOUSLED, locks, up_to=50), straw_hat())
-            + body(torso("red", "blue"), apron("blue"), stud(0.035, "gold", 28, 1).both_sides())
-            + arms(skin, "red", False) + legs("blue", "gold"))
+            + body(torso("white", "blue"), apron("blue"), neckerchief("red"))
+            + arms(skin, "white", False) + legs("blue", "leaf"))
 
 
-def cashier(skin="skin_deep", locks=BLACK):
+def cashier(skin=DEEP, locks=BLACK):
     return (head(skin, PARTED, face(skin, locks), ears(skin), hair(PARTED, locks), kiosk_hat(),
                  sphere(0.16, locks, 7, 4).move(*on_head(105, 14, 0.1)).both_sides())
             + body(torso("forest", "ink"), shirt_front("white"), bow_tie("red"), stud(0.045, "lime", 42, 0.93))
@@ -138,9 +148,9 @@ def cashier(skin="skin_deep", locks=BLACK):
 
 
 def employee(skin="skin_tan", locks="soil"):
-    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 45), cap("leaf", "lime"))
-            + body(torso("white", "wood_dark"), apron("forest"))
-            + arms(skin, "white", False) + legs("wood_dark", "forest"))
+    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 45), cap("forest", "lime"))
+            + body(torso("lime", "sand"), apron("forest"))
+            + arms(skin, "lime", False) + legs("sand", "forest"))
 
 
 def customer_1(skin="skin_fair", locks=BLONDE):
@@ -149,8 +159,8 @@ def customer_1(skin="skin_fair", locks=BLONDE):
             + arms(skin, "pink", False) + legs(skin, "red", 0.085))
 
 
-def customer_2(skin="skin_deep", locks=BLACK):
-    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.04), curls(locks))
+def customer_2(skin=DEEP, locks=BLACK):
+    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.04, 70), curls(locks))
             + body(torso("amber", JEANS), stud(0.09, "white", 0, 0.92))
             + arms(skin, "amber", False) + legs(JEANS, "white"))
 
@@ -169,14 +179,14 @@ def customer_4(skin="skin_fair", locks=GINGER):
 
 def customer_5(skin="skin_tan", locks=BLACK):
     ribbon = bow(0.2, "red").rotate(x=-50, y=30).move(*on_head(32, 52, 0.1))
-    return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.06), ribbon)
-            + body(torso("white", "sky"), skirt("sky", "blue"), panel([(0.76, 40), (1, 38)], "sky", lift=0.02),
+    return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.07), ribbon)
+            + body(torso("white", "sky"), skirt("sky", "blue"), panel([(0.76, 40), (1, 38)], "sky", lift=0.026),
                    (strap(30, "sky") + strap(152, "sky")).both_sides())
             + arms(skin, "white", True) + legs("white", "blue", 0.085))
 
 
 def customer_6(skin="skin_tan", locks="wood_dark"):
-    return (head(skin, SHORT, face(skin, locks, False), ears(skin), hair(SHORT, locks, 0.03, 40), beanie("terracotta"),
+    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 40), beanie("terracotta"),
                  moustache(locks))
             + body(torso("teal", "slate"), collar("cream"), buttons("cream"))
             + arms(skin, "teal", True) + legs("slate", "wood_dark"))
@@ -192,12 +202,12 @@ def vip_1(skin="skin_fair", locks="white"):
 
 def vip_2(skin="skin_tan", locks=mix("wood_dark", "red", 0.2)):
     gown = darken("red", 0.12)
-    return (head(skin, LONG, face(skin, locks, False), hair(LONG, locks, 0.06), crown())
+    return (head(skin, LONG, face(skin, locks, False), hair(LONG, locks, 0.07), crown())
             + body(torso(gown, gown), skirt(gown, "gold", 0.26, 0.46), collar("white"), stud(0.06, "gold", 0, 0.97))
             + arms("white", gown, True) + legs("white", "gold", 0.085))
 
 
-def vip_3(skin="skin_deep", locks=lighten("pink", 0.1)):
+def vip_3(skin=DEEP, locks=lighten("pink", 0.1)):
     return (head(skin, SWEPT, face(skin, BLACK), hair(SWEPT, locks), quiff(locks), sunglasses(), headphones())
             + body(torso("gold", "white"), shirt_front("ink"), stud(0.055, "gold", 0, 0.98))
             + arms(skin, "gold", True) + legs("white", "violet"))

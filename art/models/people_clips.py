@@ -6,21 +6,16 @@ from mathutils import Matrix, Vector
 
 from figure import ANKLE, SIDES, SKELETON, on_side
 from kit import box
-from rig import placed, save_skinned
+from rig import FRAMES_PER_SECOND, ease, placed, save_skinned
 
 # Where the bottom of a carried pot rests. It is far enough forward for a tower of plants to clear the head.
-CARRY_POINT = Vector((0, 0.86, 0.74))
-CARRYING_HANDS = {side: CARRY_POINT + on_side((0.2, 0, -0.1), side) for side in SIDES}
+CARRY_POINT = Vector((0, 0.86, 0.76))
+CARRYING_HANDS = {side: CARRY_POINT + on_side((0.2, 0, -0.12), side) for side in SIDES}
 STANDING_FEET = {side: placed(on_side(ANKLE + Vector((0.015, 0, 0)), side), y=8 * SIDES[side]) for side in SIDES}
 
 
 def wave(phase, cycles=1, delay=0.0):
     return math.sin(math.tau * (phase * cycles - delay))
-
-
-def ease(phase, start, end):
-    share = min(max((phase - start) / (end - start), 0), 1)
-    return share * share * (3 - 2 * share)
 
 
 def held(phase, start, end, ramp=0.12):
@@ -101,8 +96,9 @@ def idle_look(phase):
 def idle_stretch(phase):
     up = held(phase, 0.08, 0.75, 0.18)
     lean = 9 * wave(ease(phase, 0.2, 0.66))
-    swing = math.radians(22 + 112 * up)
-    hand = Vector((0.26 + (0.5 + 0.1 * up) * math.sin(swing), 1.04 - (0.5 + 0.1 * up) * math.cos(swing), 0.06))
+    swing = math.radians(22 + 100 * up)
+    length = 0.5 + 0.1 * up
+    hand = Vector((0.26 + length * math.sin(swing), 1.04 - length * math.cos(swing), 0.06))
     bow = placed((0, 0.8, 0), z=lean) @ placed((0, -0.8, 0))
     return stance({side: bow @ point for side, point in both(hand).items()},
                   shift=breath(phase, 2) * (1 - up) + Vector((0, 0.02 * up, 0)), chest=(-7 * up, 0, lean),
@@ -110,14 +106,14 @@ def idle_stretch(phase):
 
 
 def carry_idle(phase):
-    return stance(CARRYING_HANDS, shift=breath(phase, 2, 0.012 * wave(phase)) + Vector((0, 0, 0.05)),
-                  head=(-5, 0, 3 * wave(phase, 1, 0.15)))
+    return stance(CARRYING_HANDS, shift=breath(phase, 2, 0.012 * wave(phase)), chest=(-2, 0, 0),
+                  head=(-4, 0, 3 * wave(phase, 1, 0.15)))
 
 
 def hold(phase):
     """Peeks round what is being held."""
     peek = held(phase, 0.15, 0.7, 0.15)
-    return stance(CARRYING_HANDS, shift=breath(phase, 2) + Vector((0, 0, 0.05)), chest=(0, 0, 4 * peek),
+    return stance(CARRYING_HANDS, shift=breath(phase, 2), chest=(-2, 0, 4 * peek),
                   head=(-5, 8 * peek, 10 * peek))
 
 
@@ -129,7 +125,7 @@ def tapping_feet(phase, beats):
 
 def listen_music(phase):
     sway, beat = wave(phase), wave(phase, 4)
-    hands = {"left": (-0.42 + 0.06 * sway, 0.85 + 0.07 * beat, 0.3), "right": (0.55 + 0.1 * sway, 1.38, 0.08)}
+    hands = {"left": (-0.42 + 0.06 * sway, 0.85 + 0.07 * beat, 0.3), "right": (0.6 + 0.1 * sway, 1.34, 0.1)}
     return stance(hands, tapping_feet(phase, 4), (0.04 * sway, -0.04 + 0.025 * beat, 0), chest=(0, 6 * sway, -4 * sway),
                   head=(7 * wave(phase, 4, 0.15), 0, -5 * sway))
 
@@ -169,7 +165,7 @@ def stepping_foot(side, phase, sweep, contact, lift):
 
 def gait(speed, frames, contact, vigour, carrying):
     """A cycle of two steps that covers the floor at `speed`; `vigour` is 0 for a walk and 1 for a run."""
-    seconds = frames / 60
+    seconds = frames / FRAMES_PER_SECOND
 
     def pose(phase):
         feet = {side: stepping_foot(side, phase + offset, speed * seconds * contact, contact, 0.14 + 0.12 * vigour)
@@ -177,8 +173,8 @@ def gait(speed, frames, contact, vigour, carrying):
         swing, bounce = wave(phase), wave(phase, 2, 0.25)
         height = -0.035 + 0.02 * vigour + (0.02 + 0.03 * vigour) * bounce
         if carrying:
-            return stance(CARRYING_HANDS, feet, (0, height, 0.05), (0, -6 * swing, 0),
-                          (0, 6 * swing, 2 * wave(phase, 1, 0.25)), (-5 + 1.5 * wave(phase, 2, 0.4), 0, 0))
+            return stance(CARRYING_HANDS, feet, (0, height, 0), (0, -6 * swing, 0),
+                          (-2, 6 * swing, 2 * wave(phase, 1, 0.25)), (-5 + 1.5 * wave(phase, 2, 0.4), 0, 0))
         hands = {}
         for side, sign in SIDES.items():
             angle = math.radians(8 + 14 * vigour - sign * swing * (38 + 24 * vigour))

@@ -18,7 +18,7 @@ def clay_pot(accent, clay):
 
 def gold_pot(accent):
     profile = [(0.17, 0), (0.315, 0.15), (0.3, 0.27), (0.255, 0.33), (0.285, 0.39), (0, SOIL)]
-    pot = lathe(profile, ["gold", "gold", accent, "gold", lighten("gold", 0.3)], sides=9, smooth=42)
+    pot = lathe(profile, ["gold", "gold", accent, "gold", "white"], sides=9, smooth=42)
     return pot.paint(lambda p, colour: mix(colour, "amber", 0.7) if p.y < 0.05 else colour)
 
 
@@ -75,7 +75,7 @@ def paddle_leaf(size, rib, edge, droop=62):
 
 
 def wide_leaf_a(upgraded):
-    rib, edge = (lighten("lime", 0.45), mix("forest", "teal", 0.3)) if upgraded else ("lime", "forest")
+    rib, edge = (lighten("lime", 0.15), mix("forest", "teal", 0.3)) if upgraded else ("lime", "forest")
     low = [on_stalk(heart_leaf(0.35, mix(rib, "leaf"), edge), 0.1, 0.52, 20 + 90 * i, -22) for i in range(4)]
     high = [on_stalk(heart_leaf(0.33, rib, mix(edge, "leaf", 0.7)), 0.05, 0.64 + 0.03 * i, 65 + 120 * i, -42)
             for i in range(3)]
@@ -87,7 +87,7 @@ def wide_leaf_a(upgraded):
 
 
 def wide_leaf_b(upgraded):
-    rib, edge = ("cream", "leaf") if upgraded else ("lime", mix("forest", "leaf", 0.4))
+    rib, edge = (mix("lime", "gold", 0.7), "leaf") if upgraded else ("lime", mix("forest", "leaf", 0.4))
     leaves = (whorl(paddle_leaf(0.55, rib, edge, 80), 5, 74, 10)
               + whorl(paddle_leaf(0.62, lighten(rib, 0.2), "leaf", 48), 3 if upgraded else 4, 88, 46))
     if not upgraded:
@@ -217,7 +217,7 @@ def wide_leaf_a_growth():
 
 
 def wide_leaf_b_growth():
-    return (whorl(paddle_leaf(0.9, "cream", "leaf", 90), 7, 72, 46)
+    return (whorl(paddle_leaf(0.9, mix("lime", "gold", 0.7), "leaf", 90), 7, 72, 46)
             + whorl(paddle_leaf(1.1, "lime", "leaf", 55), 5, 90, 10)
             + join(on_stalk(blossom(0.18, "red"), 0.18, 1.42, turn, 25) for turn in (0, 200)))
 

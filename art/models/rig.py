@@ -19,6 +19,12 @@ def placed(position, x=0, y=0, z=0):
     return Matrix.Translation(position) @ rotation(x, y, z).to_4x4()
 
 
+def ease(phase, start, end):
+    """Goes smoothly from 0 to 1 between two phases."""
+    share = min(max((phase - start) / (end - start), 0), 1)
+    return share * share * (3 - 2 * share)
+
+
 def _add_armature(skeleton):
     armature = bpy.data.objects.new("rig", bpy.data.armatures.new("rig"))
     bpy.context.scene.collection.objects.link(armature)
