@@ -24,7 +24,8 @@ void DrawList::Clear() {
     _vertices.clear();
 }
 
-void DrawList::AddTriangle(const Brush& brush, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
+void DrawList::AddTriangle(const Brush& brush, const FlatVertex& a, const FlatVertex& b,
+                           const FlatVertex& c) {
     if (_batches.empty() || _batches.back().brush != brush)
         _batches.push_back({brush, static_cast<uint32_t>(_vertices.size())});
     _batches.back().count += 3;
@@ -39,7 +40,8 @@ void DrawList::AddQuad(const Brush& brush, const std::array<FlatVertex, 4>& corn
 void DrawList::AddRect(const Brush& brush, const Mat4& transform, const Rect& area, const Rect& uv,
                        const Color& color) {
     const auto corner = [&](Vec2 at) {
-        return FlatVertex{transform * Vec4(area.Min() + area.Size() * at, 0, 1), uv.Min() + uv.Size() * at, color};
+        return FlatVertex{transform * Vec4(area.Min() + area.Size() * at, 0, 1), uv.Min() + uv.Size() * at,
+                          color};
     };
     AddQuad(brush, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }

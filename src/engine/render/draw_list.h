@@ -53,7 +53,7 @@ struct MeshInstance {
     Color tint;
     bool inView = true;  ///< False for a mesh of which only the shadow can be seen.
     bool castsShadow = true;
-    std::span<const Mat4> joints = {};         ///< One to a joint of the mesh's skeleton, in the mesh's space.
+    std::span<const Mat4> joints = {};  ///< One to a joint of the mesh's skeleton, in the mesh's space.
     std::span<const float> blendWeights = {};  ///< One to a blend shape; 100 is the whole shape.
 };
 
@@ -80,8 +80,8 @@ struct DrawLight {
     float shadowTexel = 0.f;     ///< The width of a shadow-map texel in the world.
 };
 
-/// Everything that one frame shows, as plain data for a renderer. It is reused from frame to frame and keeps its
-/// memory.
+/// Everything that one frame shows, as plain data for a renderer. It is reused from frame to frame and keeps
+/// its memory.
 class DrawList {
 public:
     DrawCamera camera;
@@ -98,10 +98,11 @@ public:
     void AddQuad(const Brush& brush, const std::array<FlatVertex, 4>& corners);
 
     /// Fills `area` of the XY plane of `transform` with the part `uv` of the brush's texture.
-    void AddRect(const Brush& brush, const Mat4& transform, const Rect& area, const Rect& uv, const Color& color);
+    void AddRect(const Brush& brush, const Mat4& transform, const Rect& area, const Rect& uv,
+                 const Color& color);
 
-    /// Stretches a sprite over `area` of the XY plane of `transform`. With a `borderScale` above 0 the sprite is
-    /// sliced: each pixel of its border takes that many units, or fewer where the area is too small.
+    /// Stretches a sprite over `area` of the XY plane of `transform`. With a `borderScale` above 0 the sprite
+    /// is sliced: each pixel of its border takes that many units, or fewer where the area is too small.
     void AddSprite(DrawSpace space, const Sprite& sprite, const Mat4& transform, const Rect& area,
                    const Color& color, float borderScale = 0.f);
 

@@ -40,7 +40,8 @@ std::shared_ptr<Sprite> Sprite::Load(Assets& assets, std::string_view name) {
     auto sprite = std::make_shared<Sprite>(Texture::Load(assets, name));
     try {
         const nlohmann::json& byName = assets.Load<SpriteSettings>(kSettingsFile).byName;
-        if (const auto settings = byName.find(name); settings != byName.end()) ApplySettings(*settings, *sprite);
+        if (const auto settings = byName.find(name); settings != byName.end())
+            ApplySettings(*settings, *sprite);
     } catch (const nlohmann::json::exception& error) {
         throw ContentError(fmt::format("{}, sprite \"{}\": {}", kSettingsFile, name, error.what()));
     }

@@ -26,7 +26,7 @@ struct Sprite : Asset {
     Rect Uv() const;
 
     std::shared_ptr<const Texture> texture;
-    Rect rect;          ///< In pixels from the texture's bottom left.
+    Rect rect;         ///< In pixels from the texture's bottom left.
     Vec2 pivot{0.5f};  ///< From 0 to 1 over the rectangle.
     SpriteBorder border;
 };

@@ -71,7 +71,8 @@ void Texture::WritePng(const std::string& path) const {
     };
     const int rowSize = _width * BytesPerPixel();
     const uint8_t* topRow = Pixels().last(rowSize).data();
-    if (!stbi_write_png_to_func(append, &file, _width, _height, BytesPerPixel(), topRow, -rowSize) || !file.flush())
+    if (!stbi_write_png_to_func(append, &file, _width, _height, BytesPerPixel(), topRow, -rowSize) ||
+        !file.flush())
         throw std::runtime_error(fmt::format("{} cannot be written", path));
 }
 
@@ -79,7 +80,8 @@ void Texture::Decode() const {
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
-        stbi_load_from_memory(BytesOf(_encoded), static_cast<int>(_encoded.size()), &width, &height, nullptr, 4),
+        stbi_load_from_memory(BytesOf(_encoded), static_cast<int>(_encoded.size()), &width, &height, nullptr,
+                              4),
         stbi_image_free);
     if (!topDown || width != _width || height != _height) throw BrokenPicture(_file);
 

@@ -17,8 +17,8 @@ enum class PixelFormat {
 /// A picture of a fixed size in memory, with its rows from the bottom up.
 class Texture : public Asset {
 public:
-    /// "icons/money" is ui/icons/money.png. It is decoded when its pixels are first asked for, so a game that draws
-    /// nothing never pays for them.
+    /// "icons/money" is ui/icons/money.png. It is decoded when its pixels are first asked for, so a game that
+    /// draws nothing never pays for them.
     static std::shared_ptr<Texture> Load(Assets& assets, std::string_view name);
 
     /// Without `pixels` the texture is clear.

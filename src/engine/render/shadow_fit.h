@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Lays the light's shadow map over the floor that the camera sees within `distance`. The map moves in whole
+/// texels and changes size in steps, so the edges of shadows hold still while the camera moves.
+void FitShadowMap(const DrawCamera& camera, float distance, DrawLight& light);
+
+}  // namespace engine
