@@ -1,9 +1,8 @@
 """What the player buys and works at: shelves, storage counters, checkout, bin, gate, VIP stations and desks."""
 
-import bpy
-
-from kit import *
 from dressing import *
+from kit import *
+from rig import placed, save_skinned
 
 SHELF_TOP = 0.6
 COUNTER_TOP = 0.8
@@ -120,22 +119,23 @@ def till_drawer():
     return plank((0.66, 0.13, 0.7), "ink").move(0, 0.04, -0.03) + notes + front
 
 
-def packing_box(size=0.8, height=0.6, flap=0.16):
-    """Modelled shut. Shapes 0 to 3 lay the sides flat, 4 and 5 straighten the flaps of the first and the third."""
+def packing_box(size=0.8, height=0.6, flap=0.385):
+    """Modelled shut. Shapes 0 to 3 lay the sides flat, 4 and 5 straighten the flaps of the first two."""
     half = size / 2
     sheet = lambda tall, colour: box((size, tall, 0.03), colour, 0).move(z=half - 0.015)
     flat = lambda shape: shape.rotate(x=90, about=(0, 0.015, half - 0.015))
     wall = sheet(height, "wood_light") + upright(emblem("logo", "forest")).scale(0.42).move(0, height / 2, half + 0.006)
     sides, flaps = [], []
-    for index in range(4):
-        sides.append(wall.key(f"side_{index}", flat(wall)).rotate(y=90 * index))
-    for index in (0, 2):
-        straight = sheet(flap, "sand").move(y=height)
+    turns = (90, 270, 180, 0)
+    for index, turn in enumerate(turns):
+        sides.append(wall.key(f"side_{index}", flat(wall)).rotate(y=turn))
+    for index, turn in enumerate(turns[:2]):
+        straight = sheet(flap, "cream").move(y=height)
         shut = straight.rotate(x=-90, about=(0, height, half - 0.015))
         # Blend shapes add up, so the side's share is what laying it down does to a straight flap.
         carried = Shape((v._replace(position=v.position + lying.position - up.position) for v, lying, up
                          in zip(shut.vertices, flat(straight).vertices, straight.vertices)), shut.faces)
-        flaps.append(shut.key(f"side_{index}", carried).key(f"flap_{index}", straight).rotate(y=90 * index))
+        flaps.append(shut.key(f"side_{index}", carried).key(f"flap_{index}", straight).rotate(y=turn))
     return join(sides + flaps) + box((size, 0.03, size), "wood", 0)
 
 
@@ -231,29 +231,10 @@ def save_gate(hinge=1.9):
         return upright(extrude(outline, 0.07, "white")).move(x)
     rails = join(box((hinge - 0.04, 0.13, 0.09), "forest", 0.02).move(hinge / 2, y, -0.045) for y in (0.25, 0.66))
     wing = rails + join(picket(0.16 + 0.31 * i) for i in range(6))
-    new_file()
-    mesh = add_mesh("gate", wing.bind("right") + wing.mirror().bind("left"))
-    rig = bpy.data.objects.new("rig", bpy.data.armatures.new("rig"))
-    bpy.context.scene.collection.objects.link(rig)
-    bpy.context.view_layer.objects.active = rig
-    sides = {"right": 1, "left": -1}
-    bpy.ops.object.mode_set(mode="EDIT")
-    for name, side in sides.items():
-        bone = rig.data.edit_bones.new(name)
-        bone.head, bone.tail = (TO_BLENDER @ Vector((side * hinge, y, 0)) for y in (0, 1))
-    bpy.ops.object.mode_set(mode="OBJECT")
-    mesh.parent = rig
-    mesh.modifiers.new("skin", "ARMATURE").object = rig
-    for clip, swing in (("closed", 0), ("open", 100)):
-        action = rig.animation_data_create().action = bpy.data.actions.new(clip)
-        for name, side in sides.items():
-            bone = rig.pose.bones[name]
-            bone.rotation_quaternion = Matrix.Rotation(math.radians(side * swing), 3, "Y").to_quaternion()
-            for frame in (0, 12):
-                bone.keyframe_insert("rotation_quaternion", frame=frame)
-        rig.animation_data.nla_tracks.new().strips.new(clip, 0, action)
-    rig.animation_data.action = None
-    export("fixtures/gate")
+    skeleton = {"post": (None, (0, 0, 0)), "right": ("post", (hinge, 0, 0)), "left": ("post", (-hinge, 0, 0))}
+    swung = lambda turn: (0.2, lambda _: {"right": placed((hinge, 0, 0), y=-turn), "left": placed((-hinge, 0, 0), y=turn)})
+    save_skinned("fixtures/gate", wing.bind("right") + wing.mirror().bind("left"), skeleton,
+                 {"closed": swung(0), "open": swung(100)})
 
 
 for kind, shelf in zip(ACCENTS, (wide_leaf_shelf, succulent_shelf, cactus_shelf, flower_shelf)):
