@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class PreferencesFile;
+
+/// The key-value store of integers and texts. Reads come from memory and allocate nothing; the writes of one
+/// frame reach the disk together or not at all.
+class Preferences {
+public:
+    /// The empty alternative stands for a stored value that is neither an integer nor a text.
+    using Value = std::variant<std::monostate, std::int64_t, std::string>;
+
+    /// A store that lives in memory alone.
+    Preferences();
+    /// Opens or creates the database at `path`. A damaged one is moved aside and the store starts empty;
+    /// throws std::runtime_error when the file cannot be used at all.
+    explicit Preferences(const std::string& path);
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    /// Gives `fallback` also for a value that is no integer or does not fit.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    /// Gives `fallback` also for a value that is no text. The view lasts until the key is next written.
+    std::string_view GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+
+    /// Stores every change since the last commit in one transaction. A failure is logged, and later commits
+    /// try again.
+    void Commit();
+
+private:
+    struct Slot {
+        Value value;
+        bool changed = false;
+    };
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    using Slots = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
+
+    void Load(const std::string& path);
+    const Value* Find(std::string_view key) const;
+    /// The key's value, created if need be and noted for the next commit.
+    Value& Change(std::string_view key);
+
+    Slots _slots;
+    std::vector<Slots::value_type*> _changed;
+    std::unique_ptr<PreferencesFile> _file;
+    int _commitsUntilRetry = 0;
+    bool _failing = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/storage/preferences_file.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+Preferences::Value ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
+        case SQLITE_TEXT: return TextAt(row, column);
+        default: return {};
+    }
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+PreferencesFile::PreferencesFile(const std::string& path) {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(path.c_str(), &database);
+    _database.reset(database);
+    if (opened != SQLITE_OK) throw LastError();
+    if (sqlite3_db_readonly(database, "main")) throw Error("the file is read-only", false);
+
+    if (const Statement check = Prepare("PRAGMA quick_check(1)"); NextRow(check)) {
+        const std::string verdict = TextAt(check.get(), 0);
+        if (verdict != "ok") throw Error("its pages are inconsistent", true);
+    }
+    Run(Prepare("PRAGMA journal_mode=WAL"));
+    Run(Prepare("PRAGMA synchronous=NORMAL"));
+    Run(Prepare("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"));
+
+    _begin = Prepare("BEGIN IMMEDIATE");
+    _put = Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2");
+    _end = Prepare("COMMIT");
+}
+
+void PreferencesFile::ReadAll(const std::function<void(std::string, Preferences::Value)>& visit) {
+    const Statement rows = Prepare("SELECT key, value FROM preferences");
+    while (NextRow(rows)) visit(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+}
+
+void PreferencesFile::Put(std::string_view key, const Preferences::Value& value) {
+    BindText(_put.get(), 1, key);
+    if (const auto* text = std::get_if<std::string>(&value))
+        BindText(_put.get(), 2, *text);
+    else
+        sqlite3_bind_int64(_put.get(), 2, std::get<std::int64_t>(value));
+    Run(_put);
+}
+
+void PreferencesFile::Abandon() noexcept {
+    sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::string PreferencesFile::MoveAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
+    return aside;
+}
+
+PreferencesFile::Statement PreferencesFile::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) throw LastError();
+    return Statement(statement);
+}
+
+bool PreferencesFile::NextRow(const Statement& statement) {
+    if (sqlite3_step(statement.get()) == SQLITE_ROW) return true;
+    // Resetting readies the statement for its next use and reports how the last step ended.
+    if (sqlite3_reset(statement.get()) != SQLITE_OK) throw LastError();
+    return false;
+}
+
+void PreferencesFile::Run(const Statement& statement) {
+    while (NextRow(statement)) continue;
+}
+
+PreferencesFile::Error PreferencesFile::LastError() const {
+    // The statements are fixed, so a plain SQL error means that the table is not the one they expect.
+    const int code = sqlite3_errcode(_database.get());
+    return {sqlite3_errmsg(_database.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR};
+}
+
+void PreferencesFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+void PreferencesFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+}  // namespace engine

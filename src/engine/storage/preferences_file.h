@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The SQLite database behind Preferences. Every failure is thrown as an Error.
+class PreferencesFile {
+public:
+    struct Error : std::runtime_error {
+        Error(const std::string& reason, bool isDamage) : std::runtime_error(reason), isDamage(isDamage) {}
+        /// The file's content is at fault, not the disk or the rights.
+        bool isDamage;
+    };
+
+    explicit PreferencesFile(const std::string& path);
+
+    void ReadAll(const std::function<void(std::string key, Preferences::Value)>& visit);
+
+    void Begin() { Run(_begin); }
+    void Put(std::string_view key, const Preferences::Value& value);
+    void End() { Run(_end); }
+    /// Takes back whatever was put since Begin.
+    void Abandon() noexcept;
+
+    /// Renames a database and its journal files so that a fresh one can take its place; returns the new path.
+    static std::string MoveAside(const std::string& path);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    Statement Prepare(const char* sql);
+    bool NextRow(const Statement& statement);
+    void Run(const Statement& statement);
+    Error LastError() const;
+
+    std::unique_ptr<sqlite3, Closer> _database;
+    Statement _begin;
+    Statement _put;
+    Statement _end;
+};
+
+}  // namespace engine
