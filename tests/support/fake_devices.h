@@ -36,7 +36,9 @@ struct FakeDevice : Device {
 
 /// Answers each request on the next frame with what `respond` gives: by default, a failed connection.
 struct FakeHttpClient : HttpClient {
-    std::function<HttpResponse(const HttpRequest&)> respond = [](const HttpRequest&) { return HttpResponse{}; };
+    std::function<HttpResponse(const HttpRequest&)> respond = [](const HttpRequest&) {
+        return HttpResponse{};
+    };
     std::vector<HttpRequest> requests;
 
     void Post(HttpRequest request, Completion done) override {
@@ -72,7 +74,9 @@ struct FakeSoundDevice : SoundDevice {
     void Stop(Voice voice) override {
         if (IsPlaying(voice)) sounds[Index(voice)].playing = false;
     }
-    bool IsPlaying(Voice voice) const override { return voice != Voice::None && sounds[Index(voice)].playing; }
+    bool IsPlaying(Voice voice) const override {
+        return voice != Voice::None && sounds[Index(voice)].playing;
+    }
     void SetPaused(bool value) override { paused = value; }
     void Poll() override {}
 

@@ -31,7 +31,15 @@ struct BatteryInfo {
 };
 
 enum class HapticPreset {
-    Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact,
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
 };
 
 /// The machine that the game runs on.

@@ -19,7 +19,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 bool WriteAndSync(const std::string& path, std::string_view text) {
     const File file(std::fopen(path.c_str(), "wbe"));
@@ -35,29 +37,39 @@ DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
     if (!error && access(_path.c_str(), R_OK | W_OK | X_OK) != 0) error = LastError();
     if (!error) _lockedFolder = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_lockedFolder < 0)
-        throw std::runtime_error(fmt::format("cannot write to the data folder {} ({}): choose another with --data-dir",
-                                             _path, (error ? error : LastError()).message()));
+        throw std::runtime_error(
+            fmt::format("cannot write to the data folder {} ({}): choose another with --data-dir", _path,
+                        (error ? error : LastError()).message()));
 
     // The system drops the lock when the process ends, so a crash leaves nothing stale behind.
     if (flock(_lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lockedFolder);
         throw std::runtime_error(fmt::format(
-            "another copy of the game is using {}: close it, or choose another folder with --data-dir", _path));
+            "another copy of the game is using {}: close it, or choose another folder with --data-dir",
+            _path));
     }
 }
 
-DataFolder::~DataFolder() { close(_lockedFolder); }
+DataFolder::~DataFolder() {
+    close(_lockedFolder);
+}
 
-std::string DataFolder::PathOf(std::string_view name) const { return fmt::format("{}/{}", _path, name); }
+std::string DataFolder::PathOf(std::string_view name) const {
+    return fmt::format("{}/{}", _path, name);
+}
 
-bool DataFolder::Exists(std::string_view name) const { return access(PathOf(name).c_str(), F_OK) == 0; }
+bool DataFolder::Exists(std::string_view name) const {
+    return access(PathOf(name).c_str(), F_OK) == 0;
+}
 
 std::string DataFolder::Read(std::string_view name) const {
     const File file(std::fopen(PathOf(name).c_str(), "rbe"));
     std::string text;
     char block[16384];
-    while (const size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0) text.append(block, count);
-    if (!file || std::ferror(file.get())) throw std::system_error(LastError(), fmt::format("cannot read {}", name));
+    while (const size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
+        text.append(block, count);
+    if (!file || std::ferror(file.get()))
+        throw std::system_error(LastError(), fmt::format("cannot read {}", name));
     return text;
 }
 
@@ -73,6 +85,8 @@ void DataFolder::Write(std::string_view name, std::string_view text) {
     fsync(_lockedFolder);
 }
 
-void DataFolder::Delete(std::string_view name) { std::filesystem::remove(PathOf(name)); }
+void DataFolder::Delete(std::string_view name) {
+    std::filesystem::remove(PathOf(name));
+}
 
 }  // namespace engine

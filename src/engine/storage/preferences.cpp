@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/storage/preferences_file.h"
 
 namespace engine {
@@ -24,11 +24,14 @@ Preferences::Preferences(const std::string& path) {
         if (!error.isDamage)
             throw std::runtime_error(fmt::format(
                 "cannot open the saved game {} ({}): check its rights and the free space, or choose another "
-                "folder with --data-dir", path, error.what()));
+                "folder with --data-dir",
+                path, error.what()));
         _file.reset();
         _slots.clear();
         const std::string aside = PreferencesFile::MoveAside(path);
-        LogWarning("The saved game is damaged ({}). It is kept as {}, and the game starts afresh.", error.what(), aside);
+        Log::Warning(
+            fmt::format("The saved game is damaged ({}). It is kept as {}, and the game starts afresh.",
+                        error.what(), aside));
         Load(path);
     }
 }
@@ -55,7 +58,10 @@ void Preferences::SetInt(std::string_view key, int value) {
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     const auto* stored = std::get_if<std::string>(Find(key));
-    if (!stored || *stored != value) Change(key) = value;
+    if (!stored)
+        Change(key) = std::string(value);
+    else if (*stored != value)
+        std::get<std::string>(Change(key)).assign(value);
 }
 
 void Preferences::Commit() {
@@ -69,7 +75,8 @@ void Preferences::Commit() {
     } catch (const PreferencesFile::Error& error) {
         _file->Abandon();
         _commitsUntilRetry = kCommitsBetweenRetries;
-        if (!std::exchange(_failing, true)) LogError("Cannot save the game ({}); trying again.", error.what());
+        if (!std::exchange(_failing, true))
+            Log::Error(fmt::format("Cannot save the game ({}); trying again.", error.what()));
         return;
     }
     for (auto* entry : _changed) entry->second.changed = false;

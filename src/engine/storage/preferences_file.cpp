@@ -43,7 +43,8 @@ PreferencesFile::PreferencesFile(const std::string& path) {
     Run(Prepare("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"));
 
     _begin = Prepare("BEGIN IMMEDIATE");
-    _put = Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2");
+    _put =
+        Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2");
     _end = Prepare("COMMIT");
 }
 
@@ -67,7 +68,8 @@ void PreferencesFile::Abandon() noexcept {
 
 std::string PreferencesFile::MoveAside(const std::string& path) {
     std::string aside = path + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+    for (int copy = 2; std::filesystem::exists(aside); ++copy)
+        aside = fmt::format("{}.damaged{}", path, copy);
     for (const char* suffix : {"", "-wal", "-shm"})
         if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
     return aside;
@@ -93,11 +95,16 @@ void PreferencesFile::Run(const Statement& statement) {
 PreferencesFile::Error PreferencesFile::LastError() const {
     // The statements are fixed, so a plain SQL error means that the table is not the one they expect.
     const int code = sqlite3_errcode(_database.get());
-    return {sqlite3_errmsg(_database.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR};
+    return {sqlite3_errmsg(_database.get()),
+            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR};
 }
 
-void PreferencesFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void PreferencesFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
 
-void PreferencesFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void PreferencesFile::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 }  // namespace engine
