@@ -37,7 +37,8 @@ def frozen_meshes(text):
     if clip:
         if not find_clip(clip):
             bpy.data.batch_remove(load("people/clips"))
-        next(item for item in items if item.type == "ARMATURE").animation_data_create().action = find_clip(clip)
+        armature = next(item for item in items if item.type == "ARMATURE")
+        armature.animation_data_create().action = find_clip(clip)
         frame = float(seconds) * bpy.context.scene.render.fps
         bpy.context.scene.frame_set(int(frame), subframe=frame % 1)
     shown = [item for item in items if item.type == "MESH" and only in (None, item.name)]
@@ -63,8 +64,14 @@ def vertex_colour_material():
     material.use_nodes = True
     nodes = material.node_tree.nodes
     diffuse = nodes.new("ShaderNodeBsdfDiffuse")
-    material.node_tree.links.new(nodes.new("ShaderNodeVertexColor").outputs[0], diffuse.inputs[0])
-    material.node_tree.links.new(diffuse.outputs[0], nodes["Material Output"].inputs[0])
+    link = material.node_tree.links.new
+    link(nodes.new("ShaderNodeVertexColor").outputs[0], diffuse.inputs[0])
+    # The game draws no back faces, so neither does the preview.
+    culled = nodes.new("ShaderNodeMixShader")
+    link(nodes.new("ShaderNodeNewGeometry").outputs["Backfacing"], culled.inputs[0])
+    link(diffuse.outputs[0], culled.inputs[1])
+    link(nodes.new("ShaderNodeBsdfTransparent").outputs[0], culled.inputs[2])
+    link(culled.outputs[0], nodes["Material Output"].inputs[0])
     return material
 
 
@@ -89,7 +96,7 @@ def main():
     parser.add_argument("--columns", type=int, default=4)
     parser.add_argument("--width", type=int, default=1200)
     parser.add_argument("--pitch", type=float, default=50)
-    parser.add_argument("--turn", type=float, default=160, help="the models' yaw; at 180 they face the camera")
+    parser.add_argument("--turn", type=float, default=160, help="the models' yaw; 180 faces the camera")
     options = parser.parse_args(sys.argv[sys.argv.index("--") + 1:])
 
     new_file()
@@ -102,7 +109,8 @@ def main():
     columns = min(options.columns, len(cells))
     rows = math.ceil(len(cells) / columns)
     for index, cell in enumerate(cells):
-        right, up = (index % columns - (columns - 1) / 2) * width, ((rows - 1) / 2 - index // columns) * height
+        right = (index % columns - (columns - 1) / 2) * width
+        up = ((rows - 1) / 2 - index // columns) * height
         place = TO_BLENDER @ Vector((right, 0, up / math.sin(math.radians(options.pitch))))
         for mesh in cell:
             mesh.materials.clear()

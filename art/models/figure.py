@@ -1,6 +1,6 @@
 """The skeleton that all people share, and the parts from which people.py dresses them.
 
-Parts of the head are modelled round its centre, facing +z; `head` puts them on the neck. Places on the head are
+Parts of the head are modelled round its centre, facing +z; `head` puts them on the neck. Places on it are
 given as (turn, rise) in degrees from the middle of the face.
 """
 
@@ -72,7 +72,8 @@ def skirt(colour, hem, length=0.38, flare=0.41):
 def panel(rows, colour, turn=0, lift=0.014):
     """Cloth lying on the torso: `rows` are (height, half width in degrees), from the lowest up."""
     points = [on_torso(turn + half * across, y, lift) for y, half in rows for across in (-1, -0.5, 0, 0.5, 1)]
-    faces = [(at, at + 1, at + 6, at + 5) for row in range(len(rows) - 1) for at in range(5 * row, 5 * row + 4)]
+    faces = [(at, at + 1, at + 6, at + 5) for row in range(len(rows) - 1)
+             for at in range(5 * row, 5 * row + 4)]
     return surface(points, faces, colour, 180)
 
 
@@ -83,7 +84,8 @@ def strap(turn, colour):
 
 def stud(radius, colour, turn, y):
     """A button or badge on the torso."""
-    return lathe([(radius, 0), (0, radius / 2)], colour, 5, 180, OPEN).rotate(x=80, y=turn).move(*on_torso(turn, y, 0.02))
+    dome = lathe([(radius, 0), (0, radius / 2)], colour, 5, 180, OPEN)
+    return dome.rotate(x=80, y=turn).move(*on_torso(turn, y, 0.02))
 
 
 def apron(colour):
@@ -95,8 +97,8 @@ def apron(colour):
 
 def bow(size, colour):
     """A bow facing +z."""
-    wing = lathe([(0, 0), (size * 0.55, size * 0.85), (0, size)], colour, 4, 180).rotate(z=-90).scale(1, 1, 0.6)
-    return wing.both_sides()
+    wing = lathe([(0, 0), (size * 0.55, size * 0.85), (0, size)], colour, 4, 180)
+    return wing.rotate(z=-90).scale(1, 1, 0.6).both_sides()
 
 
 def _joint_weights(start, middle, end, bones):
@@ -124,7 +126,8 @@ def arms(skin, sleeve, long_sleeves):
 def legs(cloth, shoe, radius=0.11):
     leg = tube([ANKLE, KNEE, HIP], [radius * 0.75, radius, radius * 1.2], cloth, 6, caps=OPEN)
     boot = lathe([(0.12, 0), (0.13, 0.05), (0.1, 0.155), (0, 0.19)], [lighten(shoe, 0.7), shoe, shoe], 7, 60)
-    return _pair(leg + boot.scale(1, 1, 1.4).move(ANKLE.x, 0, 0.045), (HIP, KNEE, ANKLE), ("thigh", "shin", "foot"))
+    return _pair(leg + boot.scale(1, 1, 1.4).move(ANKLE.x, 0, 0.045), (HIP, KNEE, ANKLE),
+                 ("thigh", "shin", "foot"))
 
 
 def _pair(right, joints, bones):
@@ -171,9 +174,11 @@ def face(skin, brows, grin=True):
                  + decal(oval(6, 2.8, 6), "pink", 0, -22.4, 0.011))
     else:
         curve = [(x, 0.04 * x * x) for x in (-13, -9, -3.5, 3.5, 9, 13)]
-        mouth = join(decal([(x0, y0 - 3.6), (x1, y1 - 3.6), (x1, y1), (x0, y0)], darken("red", 0.75), 0, -20.5)
+        lips = darken("red", 0.75)
+        mouth = join(decal([(x0, y0 - 3.6), (x1, y1 - 3.6), (x1, y1), (x0, y0)], lips, 0, -20.5)
                      for (x0, y0), (x1, y1) in zip(curve, curve[1:]))
-    return raised((eye + brow + cheek).both_sides() + glints + mouth + nose.rotate(x=95).move(*on_head(0, -6)))
+    return raised((eye + brow + cheek).both_sides() + glints + mouth
+                  + nose.rotate(x=95).move(*on_head(0, -6)))
 
 
 def ears(skin):
@@ -196,7 +201,8 @@ def hair(line, colour, volume=0.05, up_to=90):
         return point
 
     def ring(share, lift):
-        return [strand(22.5 * i, rise + (max(up_to, rise + 8) - rise) * share, lift) for i, rise in enumerate(line)]
+        return [strand(22.5 * i, rise + (max(up_to, rise + 8) - rise) * share, lift)
+                for i, rise in enumerate(line)]
 
     def sheen(point, _):
         lock = round(math.degrees(math.atan2(point.x, point.z)) / 22.5) % 2
@@ -212,7 +218,7 @@ def hair(line, colour, volume=0.05, up_to=90):
 
 
 def head(skin, line, *parts):
-    """The skull, less what lies above the hairline, with its parts. It looks a little up, towards the camera."""
+    """The skull, less what lies above the hairline, with its parts. It looks up a little, at the camera."""
     def covered(centre, _):
         index = round(math.degrees(math.atan2(centre.x, centre.z)) / 22.5)
         rise = math.degrees(math.asin(centre.normalized().y))

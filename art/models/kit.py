@@ -210,8 +210,8 @@ def surface(points, faces, colour, smooth=50):
 
 
 def loft(rings, colour, smooth=50, caps=(True, True)):
-    """Skins a run of rings of equally many points; a ring of one point is a tip. For a run that goes up, rings
-    turn from +z towards +x. `colour` is one colour or a list with one for each gap between rings."""
+    """Skins a run of rings of equally many points; a ring of one point is a tip. For a run that goes up,
+    rings turn from +z towards +x. `colour` is one colour or a list with one for each gap between rings."""
     bands = colour if isinstance(colour, list) else [colour] * (len(rings) - 1)
     sides = max(map(len, rings))
     points, rows, faces, colours = [], [], [], []
@@ -255,7 +255,8 @@ def sphere(radius, colour, sides=10, rings=6, smooth=180):
 
 def blob(radius, colour, seed=0, lumps=0.12, sides=8, rings=5, smooth=180):
     """A lumpy sphere: a bush, a stone, the crown of a tree."""
-    swell = lambda p: math.sin(3.1 * p.x + seed * 1.7) * math.cos(2.7 * p.z + seed) + math.sin(4 * p.y + seed) / 2
+    def swell(p):
+        return math.sin(3.1 * p.x + seed * 1.7) * math.cos(2.7 * p.z + seed) + math.sin(4 * p.y + seed) / 2
     ball = sphere(1, colour, sides, rings, smooth).deform(lambda p: p * (1 + lumps * swell(p)))
     return ball.scale(*radius) if isinstance(radius, tuple) else ball.scale(radius)
 
@@ -263,7 +264,8 @@ def blob(radius, colour, seed=0, lumps=0.12, sides=8, rings=5, smooth=180):
 def rounded_rectangle(width, depth, radius, steps=3):
     """An outline for extrude; each corner has `steps` edges."""
     corners = [(1, 1), (1, -1), (-1, -1), (-1, 1)]
-    return [(polar(radius, 90 * (turn + i / steps)).xz + Vector((x * (width / 2 - radius), z * (depth / 2 - radius))))
+    return [(polar(radius, 90 * (turn + i / steps)).xz
+             + Vector((x * (width / 2 - radius), z * (depth / 2 - radius))))
             for turn, (x, z) in enumerate(corners) for i in range(steps + 1)]
 
 
@@ -309,7 +311,8 @@ def tube(path, radius, colour, sides=6, smooth=80, caps=(True, True)):
     for point, size, before, after in zip(path, radii, legs[:1] + legs, legs + legs[-1:]):
         frame = heading.rotation_difference(before + after).to_matrix() @ frame
         heading = before + after
-        rings.append([point + frame @ polar(size, 360 * (i + 0.5) / sides) for i in range(sides if size else 1)])
+        rings.append([point + frame @ polar(size, 360 * (i + 0.5) / sides)
+                      for i in range(sides if size else 1)])
     return loft(rings, colour, smooth, caps)
 
 
@@ -350,7 +353,8 @@ def _bake_shade(shape, strength):
     tree = BVHTree.FromPolygons([v.position for v in shape.vertices], shape.faces)
     low, high = shape.bounds()
     reach, rays = min((high - low).length * 0.25, 0.6), 32
-    fan = [polar(math.sqrt((i + 0.5) / rays), 137.5 * i, math.sqrt(1 - (i + 0.5) / rays)) for i in range(rays)]
+    fan = [polar(math.sqrt((i + 0.5) / rays), 137.5 * i, math.sqrt(1 - (i + 0.5) / rays))
+           for i in range(rays)]
 
     def shade(v):
         turn, hidden = UP.rotation_difference(v.normal), 0
@@ -388,7 +392,8 @@ def add_mesh(name, shape, shade=0.4):
     bpy.context.scene.collection.objects.link(item)
     for index, v in enumerate(vertices):
         for bone, weight in v.weights.items():
-            (item.vertex_groups.get(bone) or item.vertex_groups.new(name=bone)).add([index], weight, "REPLACE")
+            group = item.vertex_groups.get(bone) or item.vertex_groups.new(name=bone)
+            group.add([index], weight, "REPLACE")
     for key in dict.fromkeys(key for v in vertices for key in v.keys):
         if not mesh.shape_keys:
             item.shape_key_add(name="Basis")
@@ -412,8 +417,8 @@ def report(path, shape, budget=None):
 
 
 def save(path, shape=None, /, *, budget=None, shade=0.4, **meshes):
-    """Writes one shape, or several named ones, to assets/models/PATH.glb. `shade` is the strength of the baked
-    shading: 0 for tiles that must match their neighbours. `budget` limits the triangles of each mesh."""
+    """Writes one shape, or several named ones, to assets/models/PATH.glb. `shade` is the strength of the
+    baked shading: 0 for tiles that must match their neighbours. `budget` limits each mesh's triangles."""
     new_file()
     for name, mesh in (meshes or {Path(path).name: shape}).items():
         report(f"{path}#{name}" if meshes else path, mesh, budget)

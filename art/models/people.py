@@ -1,7 +1,7 @@
 """Everyone in the store. The player wears the straw hat, staff wear caps and green, and VIPs wear gold."""
 
-from figure import (OPEN, SKELETON, apron, arms, bow, decal, ears, face, hair, head, legs, on_head, on_torso, oval,
-                    panel, raised, skirt, spine_weights, strap, stud, symmetric, torso)
+from figure import (OPEN, SKELETON, apron, arms, bow, decal, ears, face, hair, head, legs, on_head, on_torso,
+                    oval, panel, raised, skirt, spine_weights, strap, stud, symmetric, torso)
 from kit import blob, darken, join, lathe, leaf, lighten, loft, mix, polar, sphere, torus, tube
 from rig import save_skinned
 
@@ -40,7 +40,8 @@ def cap(colour, peak):
 
 
 def kiosk_hat():
-    hat = lathe([(0.29, 0), (0.31, 0.09), (0.33, 0.22), (0, 0.25)], ["forest", "white", "white"], 10, 50, OPEN)
+    hat = lathe([(0.29, 0), (0.31, 0.09), (0.33, 0.22), (0.22, 0.25), (0, 0.27)],
+                ["forest", "white", "white", "leaf"], 10, 50, OPEN)
     return worn(hat + decal(oval(7, 7, 6), "leaf", 0, 0).move(0, 0.15, -0.08), 12, 0.32)
 
 
@@ -53,7 +54,8 @@ def beanie(colour):
 def top_hat():
     felt = darken("violet", 0.5)
     profile = [(0.28, 0), (0.45, 0.02), (0.45, 0.05), (0.28, 0.05), (0.29, 0.17), (0.33, 0.42), (0, 0.43)]
-    return worn(lathe(profile, [felt, "gold", felt, "gold", felt, lighten(felt, 0.15)], 10, 50, OPEN), 14, 0.33)
+    hat = lathe(profile, [felt, "gold", felt, "gold", felt, lighten(felt, 0.15)], 10, 50, OPEN)
+    return worn(hat, 14, 0.33)
 
 
 def crown():
@@ -65,9 +67,9 @@ def crown():
 
 
 def headphones():
-    cup = lathe([(0.15, 0), (0.15, 0.08), (0, 0.13)], ["white", "gold"], 8, 50, OPEN).rotate(z=-90).move(0.42, -0.03, 0)
+    cup = lathe([(0.15, 0), (0.15, 0.08), (0, 0.13)], ["white", "gold"], 8, 50, OPEN)
     band = tube([on_head(90, rise, 0.115) for rise in range(6, 175, 24)], 0.055, "gold", 4, 100, OPEN)
-    return cup.both_sides() + band
+    return cup.rotate(z=-90).move(0.42, -0.03, 0).both_sides() + band
 
 
 def glasses(colour):
@@ -77,7 +79,8 @@ def glasses(colour):
 
 
 def sunglasses():
-    lens = decal(oval(19, 14), "gold", 20, 1, 0.02) + decal(oval(15, 10.5), darken("violet", 0.7), 20, 1, 0.03)
+    lens = (decal(oval(19, 14), "gold", 20, 1, 0.02)
+            + decal(oval(15, 10.5), darken("violet", 0.7), 20, 1, 0.03))
     glints = join(decal([(-3, -5), (0, -5), (4, 5), (1, 5)], "sky", turn, 2, 0.04) for turn in (-22, 18))
     return raised(lens.both_sides() + glints)
 
@@ -95,18 +98,21 @@ def tail(colour, ribbon, turn, rise):
     """A bunch of hair that springs from the head and hangs."""
     path = [(0, 0, -0.04), (0, 0, 0.09), (0, -0.12, 0.15), (0, -0.28, 0.14), (0, -0.42, 0.17)]
     bunch = tube(path, [0.06, 0.11, 0.125, 0.09, 0], colour, 7, 180, OPEN)
-    return (bunch + sphere((0.11, 0.11, 0.05), ribbon, 6, 3).move(z=0.03)).rotate(y=turn).move(*on_head(turn, rise, 0.04))
+    tie = sphere((0.11, 0.11, 0.05), ribbon, 6, 3).move(z=0.03)
+    return (bunch + tie).rotate(y=turn).move(*on_head(turn, rise, 0.04))
 
 
 def quiff(colour):
-    return blob((0.24, 0.12, 0.17), lighten(colour, 0.08), sides=7, rings=4).rotate(z=-10).move(*on_head(-8, 54, 0.05))
+    lock = blob((0.24, 0.12, 0.17), lighten(colour, 0.08), sides=7, rings=4)
+    return lock.rotate(z=-10).move(*on_head(-8, 54, 0.05))
 
 
 def curls(colour):
-    places = [(0, 55), (50, 46), (-50, 46), (100, 30), (-100, 30), (150, 20), (-150, 20), (125, 66), (-125, 66),
-              (180, 45)]
-    return join(sphere(0.2, lighten(colour, rise / 600), 7, 4).rotate(x=90 - rise, y=turn).move(*on_head(turn, rise, -0.02))
-                .without(lambda centre, _: centre.length < 0.34) for turn, rise in places)
+    places = [(0, 55), (50, 46), (-50, 46), (100, 30), (-100, 30), (150, 20), (-150, 20), (125, 66),
+              (-125, 66), (180, 45)]
+    curl = sphere(0.2, lighten(colour, 0.07), 7, 4)
+    mop = join(curl.rotate(x=90 - rise, y=turn).move(*on_head(turn, rise, -0.02)) for turn, rise in places)
+    return mop.without(lambda centre, _: centre.length < 0.34)
 
 
 def shirt_front(colour):
@@ -143,18 +149,21 @@ def player(skin="skin_fair", locks="wood_dark"):
 def cashier(skin=DEEP, locks=BLACK):
     return (head(skin, PARTED, face(skin, locks), ears(skin), hair(PARTED, locks), kiosk_hat(),
                  sphere(0.16, locks, 7, 4).move(*on_head(105, 14, 0.1)).both_sides())
-            + body(torso("forest", "ink"), shirt_front("white"), bow_tie("red"), stud(0.045, "lime", 42, 0.93))
+            + body(torso("forest", "ink"), shirt_front("white"), bow_tie("red"),
+                   stud(0.045, "lime", 42, 0.93))
             + arms(skin, "white", True) + legs("ink", "wood_dark"))
 
 
 def employee(skin="skin_tan", locks="soil"):
-    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 45), cap("forest", "lime"))
+    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 45),
+                 cap("forest", "lime"))
             + body(torso("lime", "sand"), apron("forest"))
             + arms(skin, "lime", False) + legs("sand", "forest"))
 
 
 def customer_1(skin="skin_fair", locks=BLONDE):
-    return (head(skin, PARTED, face(skin, "wood"), hair(PARTED, locks), tail(locks, "pink", 100, 22).both_sides())
+    return (head(skin, PARTED, face(skin, "wood"), hair(PARTED, locks),
+                 tail(locks, "pink", 100, 22).both_sides())
             + body(torso("pink", "pink"), skirt("pink", "white"), collar("white"))
             + arms(skin, "pink", False) + legs(skin, "red", 0.085))
 
@@ -167,7 +176,8 @@ def customer_2(skin=DEEP, locks=BLACK):
 
 def customer_3(skin="skin_fair", locks=lighten("stone", 0.35)):
     return (head(skin, PARTED, face(skin, "slate", False), hair(PARTED, locks), bun(locks), glasses("red"))
-            + body(torso("violet", "slate"), skirt(darken("violet", 0.35), "violet", 0.34, 0.38), shirt_front("cream"))
+            + body(torso("violet", "slate"), skirt(darken("violet", 0.35), "violet", 0.34, 0.38),
+                   shirt_front("cream"))
             + arms(skin, "violet", True) + legs(skin, "wood_dark", 0.085))
 
 
@@ -180,14 +190,15 @@ def customer_4(skin="skin_fair", locks=GINGER):
 def customer_5(skin="skin_tan", locks=BLACK):
     ribbon = bow(0.2, "red").rotate(x=-50, y=30).move(*on_head(32, 52, 0.1))
     return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.07), ribbon)
-            + body(torso("white", "sky"), skirt("sky", "blue"), panel([(0.76, 40), (1, 38)], "sky", lift=0.026),
+            + body(torso("white", "sky"), skirt("sky", "blue"),
+                   panel([(0.76, 40), (1, 38)], "sky", lift=0.026),
                    (strap(30, "sky") + strap(152, "sky")).both_sides())
             + arms(skin, "white", True) + legs("white", "blue", 0.085))
 
 
 def customer_6(skin="skin_tan", locks="wood_dark"):
-    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 40), beanie("terracotta"),
-                 moustache(locks))
+    return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 40),
+                 beanie("terracotta"), moustache(locks))
             + body(torso("teal", "slate"), collar("cream"), buttons("cream"))
             + arms(skin, "teal", True) + legs("slate", "wood_dark"))
 
@@ -196,14 +207,16 @@ def vip_1(skin="skin_fair", locks="white"):
     coat = darken("violet", 0.5)
     return (head(skin, SHORT, face(skin, "stone", False), ears(skin), hair(SHORT, locks, 0.04, 62), top_hat(),
                  moustache(locks))
-            + body(torso(coat, "ink"), shirt_front("white"), bow_tie("gold"), buttons("gold", 30).both_sides())
+            + body(torso(coat, "ink"), shirt_front("white"), bow_tie("gold"),
+                   buttons("gold", 30).both_sides())
             + arms("white", coat, True) + legs("ink", "gold"))
 
 
 def vip_2(skin="skin_tan", locks=mix("wood_dark", "red", 0.2)):
     gown = darken("red", 0.12)
     return (head(skin, LONG, face(skin, locks, False), hair(LONG, locks, 0.07), crown())
-            + body(torso(gown, gown), skirt(gown, "gold", 0.26, 0.46), collar("white"), stud(0.06, "gold", 0, 0.97))
+            + body(torso(gown, gown), skirt(gown, "gold", 0.26, 0.46), collar("white"),
+                   stud(0.06, "gold", 0, 0.97))
             + arms("white", gown, True) + legs("white", "gold", 0.085))
 
 
@@ -213,6 +226,6 @@ def vip_3(skin=DEEP, locks=lighten("pink", 0.1)):
             + arms(skin, "gold", True) + legs("white", "violet"))
 
 
-for person in (player, cashier, employee, customer_1, customer_2, customer_3, customer_4, customer_5, customer_6,
-               vip_1, vip_2, vip_3):
+for person in (player, cashier, employee, customer_1, customer_2, customer_3, customer_4, customer_5,
+               customer_6, vip_1, vip_2, vip_3):
     save_skinned(f"people/{person.__name__}", person(), SKELETON, budget=1200, shade=0.28)

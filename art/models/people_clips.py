@@ -11,7 +11,8 @@ from rig import FRAMES_PER_SECOND, ease, placed, save_skinned
 # Where the bottom of a carried pot rests. It is far enough forward for a tower of plants to clear the head.
 CARRY_POINT = Vector((0, 0.86, 0.76))
 CARRYING_HANDS = {side: CARRY_POINT + on_side((0.2, 0, -0.12), side) for side in SIDES}
-STANDING_FEET = {side: placed(on_side(ANKLE + Vector((0.015, 0, 0)), side), y=8 * SIDES[side]) for side in SIDES}
+STANDING_FEET = {side: placed(on_side(ANKLE + Vector((0.015, 0, 0)), side), y=8 * SIDES[side])
+                 for side in SIDES}
 
 
 def wave(phase, cycles=1, delay=0.0):
@@ -39,21 +40,22 @@ def aimed(start, end, rest, hinge):
 
 
 def reach(pose, bones, target, bend, front):
-    """Bends a limb of two bones towards `bend` so that it ends at `target`; a target out of reach stretches it.
+    """Bends a limb of two bones towards `bend` so that it ends at `target`, stretching if it must.
     `front` is 1 where the joint bends forwards and -1 where it bends backwards."""
     upper, lower, end = bones
     start = pose[SKELETON[upper][0]] @ rest_offset(upper)
     line = target - start
     out = (bend - bend.project(line)).normalized()
-    joint = start + line / 2 + out * math.sqrt(max(rest_offset(lower).length_squared - line.length_squared / 4, 0))
+    slack = max(rest_offset(lower).length_squared - line.length_squared / 4, 0)
+    joint = start + line / 2 + out * math.sqrt(slack)
     pose[upper] = aimed(start, joint, rest_offset(lower), out * front)
     pose[lower] = aimed(joint, target, rest_offset(end), out * front)
     pose[end] = Matrix.Translation(target) @ pose[lower].to_3x3().to_4x4()
 
 
 def stance(hands, feet=STANDING_FEET, shift=(0, 0, 0), hips=(0, 0, 0), chest=(0, 0, 0), head=(0, 0, 0)):
-    """A whole pose. `hands` are positions and `feet` matrices in the model's space, by side; `shift` moves the
-    hips; the rest are Euler angles, each on top of the one below."""
+    """A whole pose. `hands` are positions and `feet` matrices in the model's space, by side; `shift` moves
+    the hips; the rest are Euler angles, each on top of the one below."""
     pose = {"hips": placed(Vector(SKELETON["hips"][1]) + Vector(shift), *hips)}
     pose["chest"] = pose["hips"] @ placed(rest_offset("chest"), *chest)
     pose["head"] = pose["chest"] @ placed(rest_offset("head"), *head)
@@ -83,7 +85,8 @@ def breath(phase, breaths, sway=0.0):
 
 def idle(phase):
     return stance(hanging_hands(phase, 2), shift=breath(phase, 2, 0.015 * wave(phase)),
-                  chest=(1.5 * wave(phase, 2, 0.2), 0, 1.5 * wave(phase)), head=(0, 0, -3 * wave(phase, 1, 0.15)))
+                  chest=(1.5 * wave(phase, 2, 0.2), 0, 1.5 * wave(phase)),
+                  head=(0, 0, -3 * wave(phase, 1, 0.15)))
 
 
 def idle_look(phase):
@@ -119,14 +122,15 @@ def hold(phase):
 
 def tapping_feet(phase, beats):
     lift = max(wave(phase, beats), 0)
-    heel = placed((0, 0, -0.12)) @ placed((0, 0, 0), x=-24 * lift) @ placed((0, 0, 0.12))
-    return {**STANDING_FEET, "right": STANDING_FEET["right"] @ placed((0, -ANKLE.y, 0)) @ heel @ placed((0, ANKLE.y, 0))}
+    heel = Vector((0, -ANKLE.y, -0.12))
+    return {**STANDING_FEET, "right": STANDING_FEET["right"] @ placed(heel, x=-24 * lift) @ placed(-heel)}
 
 
 def listen_music(phase):
     sway, beat = wave(phase), wave(phase, 4)
     hands = {"left": (-0.42 + 0.06 * sway, 0.85 + 0.07 * beat, 0.3), "right": (0.6 + 0.1 * sway, 1.34, 0.1)}
-    return stance(hands, tapping_feet(phase, 4), (0.04 * sway, -0.04 + 0.025 * beat, 0), chest=(0, 6 * sway, -4 * sway),
+    return stance(hands, tapping_feet(phase, 4), (0.04 * sway, -0.04 + 0.025 * beat, 0),
+                  chest=(0, 6 * sway, -4 * sway),
                   head=(7 * wave(phase, 4, 0.15), 0, -5 * sway))
 
 
@@ -134,7 +138,8 @@ def play_guitar(phase):
     hands = {"left": (-0.52 - 0.07 * wave(phase, 2), 1.02 + 0.03 * wave(phase, 2), 0.36),
              "right": (0.08, 0.78 + 0.09 * wave(phase, 8), 0.38)}
     return stance(hands, tapping_feet(phase, 4), (0, -0.05 + 0.025 * wave(phase, 4), 0),
-                  chest=(-5, -10 + 6 * wave(phase), 0), head=(6 + 8 * wave(phase, 4, 0.15), -12, 5 * wave(phase)))
+                  chest=(-5, -10 + 6 * wave(phase), 0),
+                  head=(6 + 8 * wave(phase, 4, 0.15), -12, 5 * wave(phase)))
 
 
 def cashier_idle(phase):
@@ -150,8 +155,8 @@ def cashier_idle(phase):
 
 
 def stepping_foot(side, phase, sweep, contact, lift):
-    """The foot is under the hip at phase 0, and goes back by `sweep` at an even speed while it is on the floor,
-    which is for the share `contact` of the cycle."""
+    """The foot is under the hip at phase 0, and goes back by `sweep` at an even speed while it is on the
+    floor, which is for the share `contact` of the cycle."""
     since = (phase + contact / 2) % 1
     if since <= contact:
         return placed(on_side(ANKLE, side) + Vector((0, 0, sweep * (0.5 - since / contact))))
@@ -160,15 +165,17 @@ def stepping_foot(side, phase, sweep, contact, lift):
     # The foot follows through behind and reaches out in front before it lands.
     forward = sweep * (ease(flight, 0, 1) - 0.5) - lift * 0.45 * wave(flight)
     height = lift * arc ** 0.7 * (1.15 - 0.5 * flight)
-    return placed(on_side(ANKLE, side) + Vector((0, height, forward)), x=(32 * wave(flight) + 14 * arc) * (0.5 + 2 * lift))
+    return placed(on_side(ANKLE, side) + Vector((0, height, forward)),
+                  x=(32 * wave(flight) + 14 * arc) * (0.5 + 2 * lift))
 
 
 def gait(speed, frames, contact, vigour, carrying):
     """A cycle of two steps that covers the floor at `speed`; `vigour` is 0 for a walk and 1 for a run."""
     seconds = frames / FRAMES_PER_SECOND
+    sweep, lift = speed * seconds * contact, 0.14 + 0.12 * vigour
 
     def pose(phase):
-        feet = {side: stepping_foot(side, phase + offset, speed * seconds * contact, contact, 0.14 + 0.12 * vigour)
+        feet = {side: stepping_foot(side, phase + offset, sweep, contact, lift)
                 for side, offset in (("left", 0), ("right", 0.5))}
         swing, bounce = wave(phase), wave(phase, 2, 0.25)
         height = -0.035 + 0.02 * vigour + (0.02 + 0.03 * vigour) * bounce
@@ -179,7 +186,8 @@ def gait(speed, frames, contact, vigour, carrying):
         for side, sign in SIDES.items():
             angle = math.radians(8 + 14 * vigour - sign * swing * (38 + 24 * vigour))
             length = 0.46 - 0.1 * vigour
-            hands[side] = (sign * 0.44, 1.04 + height - length * math.cos(angle), 0.08 * vigour + length * math.sin(angle))
+            hands[side] = (sign * 0.44, 1.04 + height - length * math.cos(angle),
+                           0.08 * vigour + length * math.sin(angle))
         return stance(hands, feet, (0, height, 0.03 * vigour), (2 + 5 * vigour, -7 * swing, 0),
                       (1 + 3 * vigour, 15 * swing, 2 * wave(phase, 1, 0.25)),
                       (-3 - 7 * vigour + 2 * wave(phase, 2, 0.4), -7 * swing, 0))

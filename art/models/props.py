@@ -24,17 +24,19 @@ def package():
     loop = lathe([(0, 0), (0.09, 0.15), (0, 0.2)], "red", 4, 180).rotate(z=-78).scale(1, 1, 0.6)
     end = leaf(0.22, 0.09, "red", droop=0, widths=(1,), underside=False).rotate(x=90).rotate(z=28)
     bow = (loop + end).both_sides().move(0, 0.52, 0.45)
-    return carton + ribbon + ribbon.rotate(y=90) + tissue + bow
+    return carton + ribbon + ribbon.rotate(y=90).move(y=0.004) + tissue + bow
 
 
 def garbage():
     plastic = mix("slate", "ink", 0.25)
-    rings = [frill(0.22, 0, 0, 5), frill(0.35, 0.12, 0.02, 5), frill(0.36, 0.32, 0.035, 5), frill(0.26, 0.5, 0.06, 5),
-             frill(0.08, 0.62, 0.015, 5), frill(0.22, 0.8, 0.1, 5, 0.04), [Vector((0, 0.68, 0))]]
+    rings = [frill(0.22, 0, 0, 5), frill(0.35, 0.12, 0.02, 5), frill(0.36, 0.32, 0.035, 5),
+             frill(0.26, 0.5, 0.06, 5), frill(0.08, 0.62, 0.015, 5), frill(0.22, 0.8, 0.1, 5, 0.04),
+             [Vector((0, 0.68, 0))]]
     bag = loft(rings, plastic, 24).gradient(darken(plastic, 0.15), lighten("slate", 0.25))
     tie = lathe([(0.09, 0.58), (0.115, 0.62), (0.09, 0.66)], "gold", 6, 180, OPEN)
     twig = tube([(0, 0.66, 0), (0.12, 0.88, 0.03)], 0.018, "wood_dark", 3)
-    wilted = leaf(0.26, 0.15, "wood", "amber", droop=90, widths=(1, 0.8)).rotate(x=-25, y=90).move(0.11, 0.86, 0.03)
+    wilted = leaf(0.26, 0.15, "wood", "amber", droop=90, widths=(1, 0.8))
+    wilted = wilted.rotate(x=-25, y=90).move(0.11, 0.86, 0.03)
     return bag + tie + twig + wilted + wilted.rotate(y=150).move(0.05, -0.1, 0.03)
 
 
@@ -55,11 +57,12 @@ def money():
 
 def arrow():
     """Points down, with its tip at the origin."""
-    outline = [(0, 0), (0.6, 0.8), (0.54, 0.9), (0.25, 0.9), (0.25, 1.5), (-0.25, 1.5), (-0.25, 0.9), (-0.54, 0.9),
-               (-0.6, 0.8)]
+    outline = [(0, 0), (0.6, 0.8), (0.54, 0.9), (0.25, 0.9), (0.25, 1.5), (-0.25, 1.5), (-0.25, 0.9),
+               (-0.54, 0.9), (-0.6, 0.8)]
     rim = extrude(outline, 0.1, "white", 0.03)
-    face = extrude(outline, 0.17, "amber", 0.05).scale(0.76, 1, 0.85, about=(0, 0, 0.84))
-    half = (rim + face.gradient(mix("amber", "red", 0.35), "gold", axis=2)).without(lambda centre, _: centre.y < 0.001)
+    face = extrude(outline, 0.17, "amber", 0.05).scale(0.76, 1, 0.85, about=(0, 0, 0.62))
+    face = face.gradient(mix("amber", "red", 0.35), "gold", axis=2)
+    half = (rim + face).without(lambda centre, _: centre.y < 0.001)
     return half.rotate(x=-90).ring(2)
 
 

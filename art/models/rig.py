@@ -59,7 +59,8 @@ def _add_clip(armature, skeleton, name, seconds, pose):
             for axis in range(len(values[0])):
                 points = action.fcurves.new(f'pose.bones["{bone}"].{channel}', index=axis).keyframe_points
                 points.add(len(values))
-                points.foreach_set("co", [n for frame, value in enumerate(values) for n in (frame, value[axis])])
+                points.foreach_set("co", [n for frame, value in enumerate(values)
+                                          for n in (frame, value[axis])])
     track = armature.animation_data_create().nla_tracks.new()
     track.name = name
     track.strips.new(name, 0, action)
