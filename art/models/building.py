@@ -43,11 +43,6 @@ def parquet(area, wood):
     return tiles(area, 2.8, 0.5, varied(wood, lighten(wood, 0.2), darken(wood, 0.1)), 1.1)
 
 
-def rug(width, depth, colour, trim):
-    ring = lambda margin: [Vector((x, 0.012, z)) for x, z in rounded_rectangle(width - margin, depth - margin, 0.5 - margin / 2)]
-    return loft([ring(0), ring(0.24), ring(0.4), [Vector((0, 0.012, 0))]], [colour, trim, colour], caps=(False, False))
-
-
 # Walls. Each kind is modelled along x, centred, and laid between two points by `run`.
 
 
@@ -155,23 +150,25 @@ def hall():
         inset(area, 0.6), 10, 12, 0.16, chequer(mix("cream", "sand", 0.25), mix("cream", "sand", 0.7)), "sage")
     medallion = band(1.36, 1.5, "sage", 24) + band(1.26, 1.36, "cream", 24) + disc(1.26, "sage", 24)
     medallion += emblem("logo", "cream").scale(2.0).move(y=0.008)
-    floor += medallion.move(0, 0.012, 8) + rug(3.3, 1.5, "forest", "sage").move(z=1.3)
+    floor += medallion.move(0, 0.012, 7.9) + rug(3.3, 1.3, "terracotta", "cream").move(z=1.35)
+    floor += lettering("Welcome", 0.66, "cream").move(0, 0.022, 1.35)
     return floor, [
         run(planter_wall, -7, 0, -2.3, 0), run(planter_wall, 2.3, 0, 7, 0, seed=2),
         run(low_wall, -7, 16, -2.3, 16), run(low_wall, 2.3, 16, 7, 16),
         *pillars((-2.25, 0), (2.25, 0), height=1.3, top=lantern()),
         *pillars((-7, 0), (7, 0), (-7, 16), (7, 16), (-2.3, 16), (2.3, 16)),
-        at(palm("terracotta"), 6.1, 0.95), at(topiary(), 3.1, 0.85),
+        at(barrel(), 3.15, 0.8), at(palm("terracotta"), -6.15, 0.95), at(topiary(), 6.25, 15.2), at(topiary(), -6.25, 15.2),
     ]
 
 
 def storage():
     back = run(tall_wall, -7, 23, 7, 23) + at(shop_sign(7), 0, 23).rotate(x=25, about=(0, 0, 23)).move(y=4.45)
+    back += join(at(window(1.7, 1.15), x, 22.8).move(y=1.38) + at(bunting(3.3), x, 22.72).move(y=3.25) for x in spread(4, 3.36))
     return parquet(ROOMS["storage"], mix("wood_light", "wood", 0.3)), [
         back, run(low_wall, -7, 19.8, -7, 23), run(low_wall, 7, 16, 7, 23),
         *pillars((-7, 19.8)), *pillars((-7, 23), (7, 23), height=3.6),
         at(seedling_crate(), 6.2, 16.85) + at(seedling_crate(), 5.25, 16.8, 170) + at(watering_can(), 4.2, 16.8),
-        at(sack(), 6.3, 17.8, 200),
+        at(sack(), 6.3, 17.8, 200), at(sack("cream"), -3.3, 16.7, 165), at(barrel("gold"), 3.25, 16.8),
     ]
 
 
@@ -179,6 +176,8 @@ def office():
     area = ROOMS["office"]
     carpet = mix("sky", "blue", 0.3)
     floor = border(area, 0.5, "wood_light") + tiles(inset(area, 0.5), 1, 1, chequer(carpet, lighten(carpet, 0.14)))
+    floor += (disc(1.2, "cream", 20) + band(0.98, 1.08, "terracotta", 20).move(y=0.008)).scale(1.5, 1, 1).move(-11, 0.012, 18.5)
+    floor += emblem("logo", "sage").scale(1.3).move(-11, 0.02, 18.45)
     back = run(tall_wall, -15, 23, -7, 23, colour="blue") + at(chart(), -11, 22.75).move(y=1.9)
     back += join(at(window(), x, 22.78).move(y=1.75) for x in (-13.1, -8.9))
     return floor, [
@@ -191,7 +190,8 @@ def east_wing():
     area = ROOMS["east_wing"]
     return parquet(area, lighten("wood_light", 0.25)), [
         run(planter_wall, 7, 0, 21, 0, seed=1), run(low_wall, 21, 0, 21, 16), *pillars((21, 0), (21, 8), (21, 16)),
-        at(topiary("violet"), 7.9, 0.9), at(palm(), 20.1, 0.95), at(topiary("violet"), 20.25, 9.3), at(palm(), 20.2, 11.4),
+        at(topiary("violet"), 7.9, 0.9), at(palm(), 20.1, 0.95), at(topiary("violet"), 20.25, 11.6),
+        at(flower_bed(3.4, 0.8, 7, "white", 0.4), 20.3, 9.2, 90), at(barrel("violet"), 20.25, 3.3), at(barrel("white"), 9, 0.8),
         at(flower_bed(3.4, 0.8, 3, "white", 0.4), 12.4, 0.8),
     ]
 
@@ -204,6 +204,8 @@ def west_wing():
     return floor, [
         run(planter_wall, -21, 0, -7, 0, seed=3), run(low_wall, -21, 0, -21, 16), *pillars((-21, 0), (-21, 8), (-21, 16)),
         at(palm("amber"), -7.9, 0.95), at(palm("terracotta"), -20.1, 0.95), at(flower_bed(3.4, 0.8, 6, "white", 0.4), -17, 0.8),
+        at(barrel("gold"), -20.25, 3.2), at(palm("amber"), -20.2, 7), at(seedling_crate(), -20.25, 9.1), at(sack(), -20.3, 10.1, 150),
+        at(barrel("red"), -7.9, 15.2), at(palm("amber"), -14.4, 15.1),
     ]
 
 
@@ -212,11 +214,12 @@ def vip_lounge():
     velvet = mix("teal", "sage", 0.75)
     floor = border(area, 0.5, "white") + border(inset(area, 0.5), 0.15, "gold")
     floor += cut_corner_tiles(inset(area, 0.65), 8, 5, 0.5, chequer(velvet, velvet), lighten(velvet, 0.25))
+    floor += (band(1.15, 1.3, "gold", 24) + disc(1.15, "teal", 24) + emblem("crown", "gold").scale(1.6).move(y=0.008)).move(14.2, 0.012, 19.8)
     floor += join(rug(1.5, 3.9, "red", "gold").move(x - 0.9, 0, 19.4) for x in (10, 18.4))
     return floor, [
         run(low_wall, 7, 16, 12, 16), run(low_wall, 16.4, 16, 21, 16), run(glass_wall, 21, 16, 21, 25),
         run(glass_wall, 7, 23, 7, 25), *pillars((12, 16), (16.4, 16), top=lantern()), *pillars((21, 25), (7, 25)),
-        at(sofa("red"), 20.25, 18, 270), at(palm("gold"), 7.85, 24.1), at(topiary("gold"), 20.3, 24.1),
+        at(sofa("red"), 20.25, 17.6, 270), at(round_table("gold"), 7.75, 21.2), at(palm("gold"), 7.85, 24.1), at(topiary("gold"), 20.3, 24.1),
     ]
 
 
@@ -228,6 +231,7 @@ def conservatory():
     return floor, [
         run(glass_wall, 7, 34, 21, 34, height=2.6, arched=True), run(glass_wall, 7, 25, 7, 34), run(glass_wall, 21, 25, 21, 34),
         *pillars((7, 34), (21, 34), height=2.8), *(at(palm("gold"), x, 33.2) for x in (11.95, 16.45)),
+        at(sofa("violet"), 20.25, 26.8, 270), at(topiary("gold"), 7.7, 30.6), at(barrel("violet"), 7.75, 33.2), at(barrel("violet"), 20.25, 33.2),
     ]
 
 
@@ -239,7 +243,8 @@ def terrace():
     return floor, [
         run(hedge, -28, 30.1, -15, 30.1, height=1.5) + roses, run(fence, -28, 16, -21, 16), run(hedge, -28, 16, -28, 30),
         run(hedge, -15, 23.3, -15, 30), *pillars((-28, 16), (-28, 30), (-15, 30), top=lantern()),
-        at(flower_bed(5, 0.8, 8, "white"), -24.7, 16.55), at(topiary("pink"), -21.6, 29.1),
+        at(flower_bed(5, 0.8, 8, "white"), -24.7, 16.55), at(topiary("pink"), -21.55, 29.3),
+        at(bench(), -15.85, 25.4, 270), at(barrel("pink"), -15.9, 21), at(barrel("white"), -15.9, 29.1),
     ]
 
 
@@ -248,10 +253,10 @@ for room in (hall, storage, office, east_wing, west_wing, vip_lounge, conservato
 
 save_site("office", [run(low_wall, -7, 16.3, -7, 19.5, colour="wood_light")],
           [at(building_site(), -9.6, 18.6), at(tree(3), -12.6, 21), at(bush(0.7, 2), -8.4, 21.8)])
-save_site("east_wing", [run(planter_wall, 7, 0.3, 7, 15.7, seed=1)],
+save_site("east_wing", [run(planter_wall, 7, 0.3, 7, 15.7, seed=1), at(palm(), 6.2, 7.7), at(barrel("gold"), 6.25, 12.3)],
           [at(building_site(), 9.6, 8), at(tree(1), 11, 12.6), at(tree(2, "pink"), 15, 5), at(tree(5), 18.5, 11),
            at(flower_bed(2.8, 1.7, 2), 9.8, 3.6), at(bush(0.7), 14.3, 10), at(rock(0.6), 18.5, 3), run(fence, 7.4, 0.1, 21, 0.1)])
-save_site("west_wing", [run(planter_wall, -7, 0.3, -7, 15.7)],
+save_site("west_wing", [run(planter_wall, -7, 0.3, -7, 15.7), at(barrel("violet"), -6.25, 5.9), at(palm(), -6.2, 12.6)],
           [at(building_site(), -9.6, 8.4), at(tree(4, "pink"), -11, 12.2), at(tree(6), -15.5, 5), at(fir(), -18.5, 11.5),
            at(flower_bed(2.8, 1.7, 5), -9.8, 3.6), at(bush(0.7, 4), -14.6, 10), at(rock(0.6, 2), -19, 3), run(fence, -21, 0.1, -7.4, 0.1)])
 save_site("vip_lounge", [run(hedge, 7.3, 16.1, 20.7, 16.1)],

@@ -90,11 +90,14 @@ def emblem(kind, colour):
         half = patch([(0.02, -0.24), (0.17, -0.33), (0.33, -0.22), (0.37, 0), (0.26, 0.25), (0.02, 0.47)], colour)
         return (half.both_sides() + rectangle(-0.025, -0.47, 0.025, -0.27, colour)).rotate(y=20)
     if kind == "logo":
-        return join(oval(0.42 * size, 0.8 * size, colour, True).move(z=0.06).rotate(y=turn)
+        return join(oval(0.42 * size, 0.8 * size, colour, True).move(0, size / 200, 0.06).rotate(y=turn)
                     for turn, size in ((0, 1), (-58, 0.68), (58, 0.68))).move(z=-0.38)
     if kind == "succulent":
-        return join(oval(0.24, 0.6 - abs(turn) / 600, colour, True).move(z=0.06).rotate(y=turn)
+        return join(oval(0.24, 0.6 - abs(turn) / 600, colour, True).move(0, 0.004 - abs(turn) / 21000, 0.06).rotate(y=turn)
                     for turn in spread(5, 42)).move(z=-0.24)
+    if kind == "crown":
+        spike = lambda x, tip: patch([(x - 0.17, -0.1), (x * 1.9, tip), (x + 0.17, -0.1)], colour)
+        return rectangle(-0.39, -0.32, 0.39, -0.1, colour) + spike(0, 0.42).move(y=0.002) + spike(0.22, 0.3).both_sides()
     if kind == "cactus":
         bar = lambda width, length: patch(rounded_rectangle(width, length, 0.075, 2), colour)
         return bar(0.24, 0.86) + (bar(0.16, 0.4).move(0.28, 0.002, 0.08) + bar(0.3, 0.16).move(0.19, 0.004, -0.04)).both_sides()
@@ -197,6 +200,11 @@ def fence(length, colour="white"):
     return rails + join(picket.move(x) for x in spread(round(length / 0.42), 0.42))
 
 
+def rug(width, depth, colour, trim):
+    ring = lambda margin: [Vector((x, 0.012, z)) for x, z in rounded_rectangle(width - margin, depth - margin, 0.5 - margin / 2)]
+    return loft([ring(0), ring(0.24), ring(0.4), [Vector((0, 0.012, 0))]], [colour, trim, colour], caps=(False, False))
+
+
 def bench(colour="wood_light"):
     seat = join(block((1.9, 0.08, 0.19), colour, 0.025).move(0, 0.46, z) for z in spread(3, 0.21))
     back = join(box((1.9, 0.19, 0.07), colour, 0.025).move(y=y) for y in (0.18, 0.42)).rotate(x=-12).move(0, 0.48, -0.3)
@@ -223,6 +231,25 @@ def crate(size=0.8):
 def seedling_crate():
     sprout = leaf(0.26, 0.17, "leaf", "lime", 50, widths=(1,), underside=False).rotate(x=-45).ring(3)
     return crate() + sprout.move(0.17, 0.46, 0.17).ring(4)
+
+
+def barrel(colour="pink"):
+    staves = lathe([(0.36, 0), (0.43, 0.2), (0.45, 0.28), (0.46, 0.55), (0.38, 0.55)], ["wood", "slate", "wood", "wood_light"], 9)
+    return standing(staves) + flowering_bush(0.42, 1, colour).move(y=0.45)
+
+
+def round_table(colour="white"):
+    table = lathe([(0.28, 0), (0.06, 0.1), (0.06, 0.6), (0.5, 0.62), (0.5, 0.68), (0.46, 0.71), (0, 0.71)], colour, 12)
+    return standing(table) + (urn(0.13, 0.18, "terracotta") + flowering_bush(0.16, 2, "pink", 3).move(y=0.15)).move(y=0.71)
+
+
+def bunting(length):
+    """Flags on a cord that sags from two points at the origin's height."""
+    count = round(length / 0.42)
+    flag = lambda colour: upright(patch([(-0.17, 0), (0.17, 0), (0, -0.36)], colour))
+    colours = list(ACCENTS.values())
+    return join(flag(colours[i % 4]).rotate(x=-15, z=x / length * 40).move(x, 1.2 * (x / length) ** 2 - 0.3, 0)
+                for i, x in enumerate(spread(count, length / count)))
 
 
 def sack(colour="sand"):
@@ -261,4 +288,4 @@ def shop_sign(width=5.6):
     board = extrude(rounded_rectangle(5.6, 1.3, 0.4), 0.16, "wood_light", 0.05)
     face = patch(rounded_rectangle(5.36, 1.06, 0.3), "forest").move(y=0.17)
     sprigs = emblem("logo", "lime").scale(0.62).move(2.24, 0.19, 0).both_sides()
-    return upright(board + face + sprigs + lettering("Leaf & Ledger", 0.86, "white").move(y=0.19)).scale(width / 5.6)
+    return upright(board + face + sprigs + lettering("Leaf & Ledger", 0.8, "white").move(y=0.19)).scale(width / 5.6)

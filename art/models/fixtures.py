@@ -82,7 +82,8 @@ def storage_counter(kind):
     hutch = block((3.15, 2.6, 0.3), lighten(accent, 0.55)) + pane(2.5, 1.0, darken(accent, 0.65)).move(0, 1.0, 0.16)
     posts = block((0.18, 2.5, 0.4), "white").move(1.5, 0, 0.03).both_sides()
     canopy = awning(3.3, accent, 0.6).move(0, 2.66, 0.1) + badge(kind, 0.44).move(0, 2.92, 0.25)
-    return bench + (hutch + posts + canopy).move(z=-0.92)
+    mat = rug(2.5, 1.35, lighten(accent, 0.15), lighten(accent, 0.7)).move(z=1.72)
+    return bench + mat + (hutch + posts + canopy).move(z=-0.92)
 
 
 # Checkout. The cashier stands at +z of the counter, and at -z of the till, which the template turns round.
@@ -95,6 +96,12 @@ def checkout_counter():
     mat = patch(rounded_rectangle(1.15, 1.05, 0.15), "cream").move(-0.8, CHECKOUT_TOP + 0.006, 0)
     bell = lathe([(0.13, 0), (0.11, 0.09), (0.03, 0.14), (0.03, 0.19), (0, 0.2)], "gold", 8).move(0.02, CHECKOUT_TOP, -0.4)
     return body + panels + top + mat + bell
+
+
+def queue_lane():
+    """A runner with a dot for each of the first places in the queue."""
+    dots = join(disc(0.2, "cream").move(0, 0.022, z) for z in spread(5, 1.1))
+    return (rug(1.35, 5.7, "sage", "cream") + dots).move(-0.8, 0, -3.45)
 
 
 def till():
@@ -240,7 +247,8 @@ def save_gate(hinge=1.9):
 for kind, shelf in zip(ACCENTS, (wide_leaf_shelf, succulent_shelf, cactus_shelf, flower_shelf)):
     save(f"fixtures/shelf_{kind}", shelf(), budget=800, shade=0.15)
     save(f"fixtures/counter_{kind}", storage_counter(kind), budget=600, shade=0.15)
-save("fixtures/checkout", counter=checkout_counter(), till=till(), handle=till_handle(), drawer=till_drawer())
+save("fixtures/checkout", counter=checkout_counter() + queue_lane(), till=till(), handle=till_handle(), drawer=till_drawer(),
+     shade=0.2)
 save("fixtures/packing_box", packing_box(), shade=0)
 save("fixtures/trash_bin", body=bin_body(), lid=bin_lid())
 save("fixtures/vip_wide_leaf", body=pedestal("wide_leaf"), rig=shower_rig())

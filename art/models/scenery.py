@@ -25,7 +25,8 @@ def fountain():
 
 
 def benches():
-    return (bench().move(z=0.75) + bench().rotate(y=180).move(z=-0.85) + flower_bed(2.0, 0.75, 4, "white", 0.75).move(z=-0.05))
+    corner = bench().move(0.45, 0, -1.0) + bench().rotate(y=90).move(-1.05, 0, 0.45) + barrel().move(-1.05, 0, -1.05)
+    return rug(3.3, 3.3, "sage", "cream") + corner + round_table().move(0.45, 0, 0.4)
 
 
 def duck():
@@ -117,12 +118,14 @@ def street_tree(seed):
     return block((1.5, 0.2, 1.5), "white") + rectangle(-0.6, -0.6, 0.6, 0.6, GRASS).move(y=0.21) + tree(seed).scale(0.85)
 
 
-def standing_sign():
-    return shop_sign(3.9).rotate(x=-32).move(0, 0.62, 0) + block((0.16, 0.6, 0.16), "wood").move(1.5, 0, -0.15).both_sides()
+def chalkboard():
+    board = box((0.85, 1.15, 0.07), "wood") + pane(0.67, 0.9, darken("forest", 0.5)).move(0, 0.15, 0.04)
+    board += upright(emblem("flower", "pink")).scale(0.5).move(0, 0.72, 0.05) + pane(0.42, 0.05, "white").move(0, 0.3, 0.05)
+    return board.rotate(x=-16).move(z=0.33).ring(2)
 
 
 def street(west, east):
-    paving = varied(mix("stone", "cream", 0.35), mix("stone", "white", 0.45), "stone")
+    paving = varied(mix("stone", "sand", 0.3), mix("stone", "cream", 0.4), mix("stone", "sand", 0.1))
     asphalt = lighten("slate", 0.08)
     road = rectangle(west, FAR_KERB, east, KERB, asphalt)
     paint = join(rectangle(x0, -8.9, min(x1, x0 + 1.6), -8.7, "cream") for _, x0, x1 in cuts(west, east, 4, 1.2) if abs(x0 + 0.8) > 3)
@@ -150,21 +153,23 @@ def landmarks():
     """(prop, x, z, yaw) of everything that is placed by hand."""
     parked = lambda colour: car(colour).move(y=-0.12)
     yield from ((bus_shelter(), x, -3.4, 180) for x in (-9.5, 9.5))
-    yield standing_sign(), 4.7, -0.85, 180
-    yield bench(), -4.7, -0.8, 180
-    yield from ((street_lamp(), x, -4.05, 0) for x in (-34, -20, -5.6, 5.6, 20, 34))
+    yield shop_sign(4.6).rotate(x=-90).scale(1, 0.12, 1.2), 0, -2.1, 180
+    yield chalkboard(), 3.3, -0.85, 190
+    yield bench(), -4.0, -0.8, 180
+    yield from ((barrel(colour), x, -4.0, 180) for colour, x in (("pink", -2.5), ("gold", 2.5)))
+    yield from ((street_lamp(), x, -4.05, 0) for x in (-34, -20, -3.9, 3.9, 20, 34))
     yield from ((flower_bed(4.0, 0.9, 3, "white", 0.45), x, -2.4, 90) for x in (-12.4, 12.4))
     yield from ((street_tree(x), x, -3.5, 0) for x in (-39, -28, -16, 16, 27, 38))
-    yield from ((parked(colour), x, -6.0, 270) for colour, x in (("red", -4.9), ("gold", 5.2), ("blue", -18), ("pink", 21), ("teal", -31)))
+    yield from ((parked(colour), x, -6.0, 270) for colour, x in (("red", -4.3), ("gold", 4.4), ("blue", -18), ("pink", 21), ("teal", -31)))
     yield from ((parked(colour), x, -10.3, 90) for colour, x in (("violet", 12), ("white", -12)))
     yield from ((fence(12), x, 0.1, 180) for x in (-39.4, -27.3, 27.4, 39.5))
     yield from ((house(colour, roof), x, z, 180) for colour, roof, x, z in (
         ("cream", "red", 29, 7), (lighten("sky", 0.4), "blue", -29.5, 7), (lighten("pink", 0.6), "violet", -39, 9),
         (lighten("gold", 0.5), "terracotta", 30, 23), ("cream", "teal", -6, 39), ("white", "red", -37, 26)))
     yield from ((greenhouse(), x, 30.5, 180) for x in (-10.5, -5.5))
-    yield van(), 2.6, 28.6, 250
-    yield from ((flower_bed(3.4, 1.7, x + 9), x, z, 180) for x, z in ((-1, 31.5), (3, 32.5), (24, 15.5), (-24.5, 13.5)))
-    yield from ((seedling_crate(), x, z, x * 40) for x, z in ((-1.1, 27.9), (-2.1, 28.4)))
+    yield van(), 3, 29.6, 250
+    yield from ((flower_bed(3.4, 1.7, x + 9), x, z, 180) for x, z in ((-1.2, 32), (3, 33.6), (24, 15.5), (-24.5, 13.5)))
+    yield from ((seedling_crate(), x, z, x * 40) for x, z in ((-1.1, 29.4), (-2.1, 29.9)))
 
 
 def regions():
