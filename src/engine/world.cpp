@@ -1,0 +1,94 @@
+#include "engine/world.h"
+
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/math/random.h"
+#include "engine/scene/scene.h"
+#include "engine/time/scheduler.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweener.h"
+
+namespace engine {
+namespace {
+
+World* currentWorld = nullptr;
+
+}  // namespace
+
+World& World::Current() {
+    return *currentWorld;
+}
+
+Container& WorldServices() {
+    return currentWorld->Services();
+}
+
+void ReportException(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const ContentError&) {
+        if (!currentWorld->_contentError) currentWorld->_contentError = exception;
+    } catch (const std::exception& error) {
+        Log::Write(LogKind::Exception, error.what(), SimpleTypeName(typeid(error)));
+    } catch (...) {
+        Log::Write(LogKind::Exception, "unknown exception");
+    }
+}
+
+World::World(std::vector<std::string> assetFolders, std::uint64_t seed) {
+    if (currentWorld) throw std::logic_error("there can be only one world at a time");
+    currentWorld = this;
+    _services.Make<Assets>(std::move(assetFolders));
+    _services.Make<RandomGenerator>(seed);
+}
+
+World::~World() {
+    Scene::Current().Unload(true);
+    SystemOf<Scheduler>().StopAll();
+    _services.Clear();
+    currentWorld = nullptr;
+}
+
+void World::LoadScene(std::string_view name) {
+    Scene::Current().Load(name);
+    ThrowContentError();
+}
+
+void World::Step(float realDeltaTime) {
+    Time& time = SystemOf<Time>();
+    Scene& scene = Scene::Current();
+    time.BeginFrame(realDeltaTime, _focusChanges.empty() ? _hasFocus : _focusChanges.back());
+
+    DeliverMessages();
+    scene.AdvanceLoad();
+    ThrowContentError();
+
+    scene.RunFirstFrames();
+    ThrowContentError();
+
+    while (time.TakeFixedStep()) {
+        scene.Run(Phase::FixedStep);
+    }
+
+    scene.Run(Phase::Frame);
+    SystemOf<Scheduler>().Step();
+    SystemOf<Tweener>().Step();
+
+    scene.Run(Phase::AfterFrame);
+
+    scene.DestroyDoomed();
+    ThrowContentError();
+}
+
+void World::DeliverMessages() {
+    for (const bool hasFocus : std::exchange(_focusChanges, {}))
+        if (std::exchange(_hasFocus, hasFocus) != hasFocus) Scene::Current().ReportFocus(hasFocus);
+    Guarded(OnDeliverMessages);
+}
+
+void World::ThrowContentError() {
+    if (_contentError) std::rethrow_exception(std::exchange(_contentError, nullptr));
+}
+
+}  // namespace engine
