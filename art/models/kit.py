@@ -14,6 +14,7 @@ origin; spheres are centred on it.
 
 import json
 import math
+import struct
 from collections import defaultdict, namedtuple
 from pathlib import Path
 
@@ -402,11 +403,27 @@ def add_mesh(name, shape, shade=0.4):
     return item
 
 
+def _mend_normals(file):
+    """Blender shortens a normal that leans far from its faces, and glTF allows only unit ones."""
+    data = bytearray(file.read_bytes())
+    json_end = 20 + struct.unpack_from("<I", data, 12)[0]
+    gltf = json.loads(data[20:json_end])
+    for primitive in (primitive for mesh in gltf["meshes"] for primitive in mesh["primitives"]):
+        accessor = gltf["accessors"][primitive["attributes"]["NORMAL"]]
+        start = json_end + 8 + gltf["bufferViews"][accessor["bufferView"]].get("byteOffset", 0)
+        for at in range(start, start + 12 * accessor["count"], 12):
+            normal = Vector(struct.unpack_from("<3f", data, at))
+            if abs(normal.length - 1) > 1e-4:
+                struct.pack_into("<3f", data, at, *normal.normalized())
+    file.write_bytes(data)
+
+
 def export(path):
     """Writes Blender's scene to assets/models/PATH.glb."""
     file = MODELS / f"{path}.glb"
     file.parent.mkdir(parents=True, exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=str(file), export_format="GLB", export_texcoords=False)
+    _mend_normals(file)
 
 
 def report(path, shape, budget=None):

@@ -112,7 +112,8 @@ def curls(colour):
               (-125, 66), (180, 45)]
     curl = sphere(0.2, lighten(colour, 0.07), 7, 4)
     mop = join(curl.rotate(x=90 - rise, y=turn).move(*on_head(turn, rise, -0.02)) for turn, rise in places)
-    return mop.without(lambda centre, _: centre.length < 0.34)
+    top = lathe([(0.24, 0.35), (0, 0.46)], colour, 6, 180, OPEN)
+    return top + mop.without(lambda centre, _: centre.length < 0.34)
 
 
 def shirt_front(colour):
