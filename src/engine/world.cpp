@@ -4,7 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/math/random.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/sound_device.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweener.h"
@@ -78,12 +81,19 @@ void World::Step(float realDeltaTime) {
     scene.Run(Phase::AfterFrame);
 
     scene.DestroyDoomed();
+    if (auto* preferences = _services.Find<Preferences>()) preferences->Commit();
     ThrowContentError();
 }
 
 void World::DeliverMessages() {
-    for (const bool hasFocus : std::exchange(_focusChanges, {}))
-        if (std::exchange(_hasFocus, hasFocus) != hasFocus) Scene::Current().ReportFocus(hasFocus);
+    auto* sound = _services.Find<SoundDevice>();
+    for (const bool hasFocus : std::exchange(_focusChanges, {})) {
+        if (std::exchange(_hasFocus, hasFocus) == hasFocus) continue;
+        if (sound) sound->SetPaused(!hasFocus);
+        Scene::Current().ReportFocus(hasFocus);
+    }
+    if (sound) sound->Poll();
+    if (auto* http = _services.Find<HttpClient>()) Guarded([http] { http->Poll(); });
     Guarded(OnDeliverMessages);
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace engine {
+namespace support {
 
 TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "leaf-and-ledger-XXXXXX") {
     if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a folder like " + _path);
@@ -15,4 +15,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-}  // namespace engine
+}  // namespace support

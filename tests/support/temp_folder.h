@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace support {
 
 /// A fresh folder that goes, with all that is in it, when this does.
 class TempFolder {
@@ -19,4 +19,4 @@ private:
     std::string _path;
 };
 
-}  // namespace engine
+}  // namespace support

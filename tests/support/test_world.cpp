@@ -5,6 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "engine/storage/data_folder.h"
+#include "engine/time/time.h"
+#include "support/temp_folder.h"
 
 namespace support {
 
@@ -13,7 +16,12 @@ using namespace engine;
 TestWorld::TestWorld(int framesPerSecond, std::uint64_t seed)
     : World({TEST_ASSETS_DIR, ASSETS_DIR}, seed),
       screen(Services().Make<Screen, FakeScreen>()),
+      device(Services().Make<Device, FakeDevice>()),
+      http(Services().Make<HttpClient, FakeHttpClient>()),
+      sound(Services().Make<SoundDevice, FakeSoundDevice>()),
+      preferences(Services().Make<Preferences>()),
       _frameTime(1.f / static_cast<float>(framesPerSecond)) {
+    Services().Make<DataFolder>(Services().Make<TempFolder>().Path());
     Log::OnMessage.Add(this, [this](std::string_view message, std::string_view, LogKind kind) {
         if (kind == LogKind::Error || kind == LogKind::Exception) _errors.emplace_back(message);
     });
@@ -38,6 +46,12 @@ Node& TestWorld::NodeAt(std::string_view path) {
     Node* node = Scene::Current().Root().Find(path);
     if (!node) throw std::invalid_argument(fmt::format("there is no node at {}", path));
     return *node;
+}
+
+void TestWorld::Step() {
+    const double now = Time::RealNow();
+    device.utcMilliseconds += std::llround((now + _frameTime) * 1000) - std::llround(now * 1000);
+    Step(_frameTime);
 }
 
 void TestWorld::Run(double seconds) {

@@ -6,7 +6,9 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/world.h"
+#include "support/fake_devices.h"
 
 namespace support {
 
@@ -39,7 +41,8 @@ public:
     }
 
     using World::Step;
-    void Step() { Step(_frameTime); }
+    /// One frame; the device's wall clock keeps up with real time.
+    void Step();
     void Run(double seconds);
     /// False when the condition has not come to hold in that much real time.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -47,6 +50,11 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
     FakeScreen& screen;
+    FakeDevice& device;
+    FakeHttpClient& http;
+    FakeSoundDevice& sound;
+    /// Lives in memory. For a restart, bind a store and a `DataFolder` that outlast the world in `Services`.
+    engine::Preferences& preferences;
 
 private:
     float _frameTime;

@@ -149,10 +149,6 @@ void DesktopDevice::OpenLink(const std::string& url) {
         Log::Warning(fmt::format("Cannot open {} ({}).", url, SDL_GetError()));
 }
 
-void DesktopDevice::KeepScreenAwake() {
-    SDL_DisableScreenSaver();
-}
-
 void DesktopDevice::InitializeHaptics() {
     if (!_rumbler) _rumbler = std::make_unique<Rumbler>();
 }

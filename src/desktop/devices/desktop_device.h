@@ -28,7 +28,6 @@ public:
     std::int64_t UtcMilliseconds() const override;
     std::optional<int> UtcOffsetSeconds() const override;
     void OpenLink(const std::string& url) override;
-    void KeepScreenAwake() override;
     void InitializeHaptics() override;
     void PlayHaptic(engine::HapticPreset preset) override;
 

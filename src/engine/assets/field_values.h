@@ -117,7 +117,7 @@ void Fields::operator()(std::string_view name, T& value) {
 
 template <class T>
 void Fields::Optional(std::string_view name, T& value) {
-    Visit(name, value, false);
+    Visit(name, value, false, true);
 }
 
 template <class T>
@@ -126,12 +126,12 @@ void Fields::Required(std::string_view name, T& value) {
 }
 
 template <class T>
-void Fields::Visit(std::string_view name, T& value, bool isRequired) {
+void Fields::Visit(std::string_view name, T& value, bool isRequired, bool mayBeNull) {
     if (_text) {
         WriteName(name);
         field_values::Write(*_text, value);
     } else if (const std::optional<JsonValue> json = Take(name, isRequired)) {
-        const bool isLeftEmpty = field_values::Reference<T> && !isRequired && json->IsNull();
+        const bool isLeftEmpty = mayBeNull && json->IsNull();
         if (!isLeftEmpty) ReadingAt(name, [&] { field_values::Read(*json, value); });
     }
 }

@@ -30,7 +30,7 @@ public:
     /// A value that is left out keeps its default; a reference may not be left out.
     template <class T>
     void operator()(std::string_view name, T& value);
-    /// For a reference that may be left out or be null.
+    /// For a reference, or a value from outside, that may be left out or be null.
     template <class T>
     void Optional(std::string_view name, T& value);
     /// For a value that has no sensible default.
@@ -52,7 +52,7 @@ private:
     Fields() = default;
 
     template <class T>
-    void Visit(std::string_view name, T& value, bool isRequired);
+    void Visit(std::string_view name, T& value, bool isRequired, bool mayBeNull = false);
     std::optional<JsonValue> Take(std::string_view name, bool isRequired);
     void RejectUnlisted() const;
     void WriteName(std::string_view name);

@@ -10,11 +10,13 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxDepth = 100;
+constexpr std::size_t kMaxDepth = 100;
+constexpr int kMaxMembers = 1000;
 
-/// Copying a parsed value recurses, so depth has to be bounded before parsing.
-bool IsTooDeep(std::string_view text) {
-    int depth = 0;
+/// Copying a parsed value recurses, and an object searches its members for each new one, so depth and width
+/// have to be bounded before parsing.
+void RejectAbsurdShape(std::string_view text) {
+    std::vector<int> membersAtDepth;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -22,18 +24,19 @@ bool IsTooDeep(std::string_view text) {
         if (inString) {
             if (c == '\\') ++i;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
+            membersAtDepth.push_back(0);
+            if (membersAtDepth.size() > kMaxDepth) throw ContentError("nested too deeply");
+        } else if (!membersAtDepth.empty()) {
+            if (c == ':' && ++membersAtDepth.back() > kMaxMembers) throw ContentError("too many members");
+            if (c == ']' || c == '}') membersAtDepth.pop_back();
         }
     }
-    return false;
 }
 
 }  // namespace
 
 std::shared_ptr<const Json> ParseJson(std::string_view text) {
-    if (IsTooDeep(text)) throw ContentError("nested too deeply");
+    RejectAbsurdShape(text);
     try {
         return std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::exception& error) {

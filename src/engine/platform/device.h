@@ -58,7 +58,6 @@ public:
 
     /// Shows a web page in the player's browser. Anything but an http or https address is refused.
     virtual void OpenLink(const std::string& url) = 0;
-    virtual void KeepScreenAwake() = 0;
 
     /// Looks for something that can vibrate; until then, and where there is nothing, presets do nothing.
     virtual void InitializeHaptics() = 0;

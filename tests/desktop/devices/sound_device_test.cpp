@@ -57,7 +57,7 @@ protected:
         return heard;
     }
 
-    engine::TempFolder temp;
+    support::TempFolder temp;
     ALCdevice* output = alcLoopbackOpenDeviceSOFT(nullptr);
     OpenAlSoundDevice device{output, kLoopback};
 };

@@ -56,7 +56,7 @@ protected:
         return Query("SELECT key || '=' || quote(value) FROM preferences ORDER BY key");
     }
 
-    TempFolder temp;
+    support::TempFolder temp;
     DataFolder folder{temp.Path()};
     const std::string path = folder.PreferencesPath();
     std::vector<std::string> logged;
