@@ -1,9 +1,12 @@
 #include "engine/world.h"
 
+#include "engine/animation/animation_player.h"
+#include "engine/camera/camera_system.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/math/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/sound_device.h"
 #include "engine/scene/scene.h"
@@ -78,7 +81,11 @@ void World::Step(float realDeltaTime) {
     SystemOf<Scheduler>().Step();
     SystemOf<Tweener>().Step();
 
+    SystemOf<AnimationPlayers>().Step();
+    SystemOf<ParticleSystems>().Step();
+
     scene.Run(Phase::AfterFrame);
+    SystemOf<CameraSystem>().Step();
 
     scene.DestroyDoomed();
     if (auto* preferences = _services.Find<Preferences>()) preferences->Commit();
