@@ -53,7 +53,7 @@ struct MeshInstance {
     Color tint;
     bool inView = true;  ///< False for a mesh of which only the shadow can be seen.
     bool castsShadow = true;
-    std::span<const Mat4> joints = {};  ///< One to a joint of the mesh's skeleton, in the mesh's space.
+    std::span<const Mat4> joints = {};  ///< One to a joint of the mesh's skeleton, in the mesh's space; none at rest.
     std::span<const float> blendWeights = {};  ///< One to a blend shape; 100 is the whole shape.
 };
 
@@ -72,10 +72,11 @@ struct DrawLight {
     static constexpr int kShadowMapSize = 1024;
 
     Vec3 direction{0.4f, -0.84f, 0.367f};  ///< The way the sunlight travels, of length 1.
-    Vec3 sun{0.33f, 0.26f, 0.13f};         ///< Added where the sun reaches.
-    Vec3 sky{0.72f, 0.77f, 0.88f};         ///< The fill on faces that look up.
-    Vec3 ground{0.66f, 0.62f, 0.64f};      ///< The fill on faces that look down.
+    Vec3 sun{0.23f, 0.22f, 0.09f};         ///< Added where the sun reaches.
+    Vec3 sky{0.80f, 0.80f, 0.92f};         ///< The fill on faces that look up.
+    Vec3 ground{0.80f, 0.72f, 0.70f};      ///< The fill on faces that look down.
     Color background{0.6f, 0.86f, 0.96f, 1.f};
+    float shadowDistance = 60;  ///< Shadows end this far from the camera.
     Mat4 shadowProjection{1.f};  ///< From the world to the shadow map's clip space.
     float shadowTexel = 0.f;     ///< The width of a shadow-map texel in the world.
 };

@@ -28,7 +28,7 @@ Ray SightThrough(Vec2 corner, const Mat4& clipToWorld) {
 
 }  // namespace
 
-void FitShadowMap(const DrawCamera& camera, float distance, DrawLight& light) {
+void FitShadowMap(const DrawCamera& camera, DrawLight& light) {
     // With the map's upright along the depth of the view, a portrait screen wastes few of its texels.
     const Mat4 toLight = glm::mat4_cast(glm::conjugate(LookRotation(light.direction, kForward)));
     const Mat4 clipToWorld = glm::inverse(camera.view) * glm::inverse(camera.projection);
@@ -38,7 +38,7 @@ void FitShadowMap(const DrawCamera& camera, float distance, DrawLight& light) {
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const Ray sight = SightThrough(corner, clipToWorld);
         for (const float height : {kLowestReceiver, kHighestReceiver}) {
-            const Vec3 point = toLight * Vec4(SeenAt(sight, height, distance), 1);
+            const Vec3 point = toLight * Vec4(SeenAt(sight, height, light.shadowDistance), 1);
             min = glm::min(min, point);
             max = glm::max(max, point);
         }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Lays the light's shadow map over the floor that the camera sees within `distance`. The map moves in whole
+/// Lays the light's shadow map over the floor that the camera sees. The map moves in whole
 /// texels and changes size in steps, so the edges of shadows hold still while the camera moves.
-void FitShadowMap(const DrawCamera& camera, float distance, DrawLight& light);
+void FitShadowMap(const DrawCamera& camera, DrawLight& light);
 
 }  // namespace engine

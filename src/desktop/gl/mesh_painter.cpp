@@ -1,0 +1,136 @@
+#include "desktop/gl/mesh_painter.h"
+
+#include <fmt/core.h>
+
+#include "desktop/gl/color_bytes.h"
+#include "engine/assets/model_mesh.h"
+
+namespace desktop {
+namespace {
+
+using engine::DrawList;
+using engine::MeshInstance;
+
+/// What fits the 16 KB that every device allows a uniform block.
+constexpr size_t kJointsPerCall = 341;
+constexpr GLuint kTransformInput = 5;
+constexpr GLuint kTintInput = 8;
+constexpr float kShadowOffsetInTexels = 1.5f;
+
+glm::mat3x4 RowsOf(const engine::Mat4& transform) {
+    return glm::transpose(transform);
+}
+
+/// How many instances of this kind one call can draw. Blend shapes change the vertices themselves.
+size_t InstancesPerCall(const MeshInstance& instance) {
+    if (!instance.mesh->blendShapes.empty()) return 1;
+    return instance.joints.empty() ? SIZE_MAX : kJointsPerCall / instance.joints.size();
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter(const engine::Assets& assets)
+    : _assets(assets), _jointRows(kJointsPerCall) {}
+
+void MeshPainter::PaintShadows(const DrawList& list, DrawCounts& counts) {
+    Paint(list, Pass::Shadow, counts.shadowTriangles, counts.shadowDrawCalls);
+}
+
+void MeshPainter::PaintLit(const DrawList& list, DrawCounts& counts) {
+    Paint(list, Pass::Lit, counts.triangles, counts.drawCalls);
+}
+
+void MeshPainter::Paint(const DrawList& list, Pass pass, int& triangles, int& drawCalls) {
+    Gather(list, pass);
+    const Shader* shader = nullptr;
+    int shaderInfluences = -1;
+    for (Group* group : _gathered) {
+        GpuMesh& mesh = group->mesh;
+        if (std::exchange(shaderInfluences, mesh.Influences()) != mesh.Influences())
+            shader = &UseShader(list, pass, mesh.Influences());
+        mesh.Bind(pass == Pass::Shadow);
+
+        for (Instances rest = group->instances; !rest.empty();) {
+            const MeshInstance& first = *rest.front();
+            const Instances instances = rest.first(std::min(rest.size(), InstancesPerCall(first)));
+            rest = rest.subspan(instances.size());
+
+            if (!first.mesh->blendShapes.empty()) mesh.Reshape(first.blendWeights);
+            if (mesh.Influences() > 0) {
+                shader->Set("jointCount", static_cast<int>(first.joints.size()));
+                UploadJoints(instances);
+            }
+            UploadInstances(instances);
+
+            const int count = static_cast<int>(instances.size());
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr, count);
+            triangles += mesh.IndexCount() / 3 * count;
+            ++drawCalls;
+        }
+    }
+}
+
+void MeshPainter::Gather(const DrawList& list, Pass pass) {
+    for (Group* group : _gathered) group->instances.clear();
+    _gathered.clear();
+    for (const MeshInstance& instance : list.Meshes()) {
+        if (!(pass == Pass::Shadow ? instance.castsShadow : instance.inView)) continue;
+        const bool posed = !instance.joints.empty();
+        Group& group = _groups.try_emplace({instance.mesh, posed}, *instance.mesh, posed).first->second;
+        if (group.instances.empty()) _gathered.push_back(&group);
+        group.instances.push_back(&instance);
+    }
+
+    // Seen from above, what reaches highest hides most. With the floors last, their hidden pixels are never shaded.
+    std::ranges::sort(_gathered, std::greater(), [](const Group* group) {
+        const MeshInstance* first = group->instances.front();
+        return std::tuple(group->mesh.Influences(), first->transform[3].y + first->mesh->bounds.max.y, first);
+    });
+}
+
+const Shader& MeshPainter::UseShader(const DrawList& list, Pass pass, int influences) {
+    auto found = _shaders.find({pass, influences});
+    if (found == _shaders.end()) {
+        const std::string defines = fmt::format("#define INFLUENCES {}\n#define JOINT_ROWS {}\n{}", influences,
+                                                kJointsPerCall * 3, pass == Pass::Shadow ? "#define SHADOW_PASS\n" : "");
+        found = _shaders.try_emplace({pass, influences}, _assets, "mesh", defines).first;
+    }
+
+    const Shader& shader = found->second;
+    const engine::DrawLight& light = list.light;
+    shader.Use();
+    if (pass == Pass::Shadow) {
+        shader.Set("viewProjection", light.shadowProjection);
+        return shader;
+    }
+    shader.Set("viewProjection", list.camera.projection * list.camera.view);
+    shader.Set("shadowProjection", light.shadowProjection);
+    shader.Set("shadowOffset", light.shadowTexel * kShadowOffsetInTexels);
+    shader.Set("toSun", -light.direction);
+    shader.Set("sky", light.sky);
+    shader.Set("ground", light.ground);
+    shader.Set("sunGain", light.sun / glm::max(light.sky, 0.01f));
+    return shader;
+}
+
+void MeshPainter::UploadInstances(Instances instances) {
+    _instanceData.clear();
+    for (const MeshInstance* instance : instances)
+        _instanceData.push_back({RowsOf(instance->transform), ColorBytes(instance->tint)});
+    Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instanceData, GL_STREAM_DRAW);
+
+    for (GLuint row = 0; row < 3; ++row)
+        SetAttribute(kTransformInput + row, 4, GL_FLOAT, sizeof(InstanceData), row * sizeof(glm::vec4));
+    SetAttribute(kTintInput, 4, GL_UNSIGNED_BYTE, sizeof(InstanceData), offsetof(InstanceData, tint));
+    for (GLuint input = kTransformInput; input <= kTintInput; ++input) glVertexAttribDivisor(input, 1);
+}
+
+void MeshPainter::UploadJoints(Instances instances) {
+    auto rows = _jointRows.begin();
+    for (const MeshInstance* instance : instances)
+        for (const engine::Mat4& joint : instance->joints) *rows++ = RowsOf(instance->transform * joint);
+    Upload(GL_UNIFORM_BUFFER, _jointBuffer, _jointRows, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _jointBuffer);
+}
+
+}  // namespace desktop

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include <glm/gtc/type_precision.hpp>
+#include <glm/mat3x4.hpp>
+
+#include "desktop/gl/draw_counts.h"
+#include "desktop/gl/gpu_mesh.h"
+#include "desktop/gl/shader.h"
+#include "engine/render/draw_list.h"
+
+namespace desktop {
+
+/// Draws the meshes of a draw list, all instances of one mesh in one call. It remembers meshes by their address,
+/// so it serves a single set of assets.
+class MeshPainter {
+public:
+    explicit MeshPainter(const engine::Assets& assets);
+
+    /// Draws the depth of the shadow casters, as the sun sees it.
+    void PaintShadows(const engine::DrawList& list, DrawCounts& counts);
+    /// Draws what is in view; the shadow map must be the bound texture.
+    void PaintLit(const engine::DrawList& list, DrawCounts& counts);
+
+private:
+    enum class Pass { Shadow, Lit };
+    using Instances = std::span<const engine::MeshInstance* const>;
+
+    /// One mesh with its instances in the current pass.
+    struct Group {
+        Group(const engine::Mesh& source, bool posed) : mesh(source, posed) {}
+
+        GpuMesh mesh;
+        std::vector<const engine::MeshInstance*> instances;
+    };
+
+    struct InstanceData {
+        glm::mat3x4 rows;
+        glm::u8vec4 tint;
+    };
+
+    void Paint(const engine::DrawList& list, Pass pass, int& triangles, int& drawCalls);
+    void Gather(const engine::DrawList& list, Pass pass);
+    const Shader& UseShader(const engine::DrawList& list, Pass pass, int influences);
+    void UploadInstances(Instances instances);
+    void UploadJoints(Instances instances);
+
+    const engine::Assets& _assets;
+    std::map<std::pair<Pass, int>, Shader> _shaders;
+    /// By mesh and by whether it is posed.
+    std::map<std::pair<const engine::Mesh*, bool>, Group> _groups;
+    std::vector<Group*> _gathered;
+    GlBuffer _instanceBuffer;
+    GlBuffer _jointBuffer;
+    std::vector<InstanceData> _instanceData;
+    std::vector<glm::mat3x4> _jointRows;
+};
+
+}  // namespace desktop

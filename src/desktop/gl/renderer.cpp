@@ -1,0 +1,102 @@
+#include "desktop/gl/renderer.h"
+
+#include <stdexcept>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace desktop {
+namespace {
+
+using engine::DrawLight;
+using engine::DrawList;
+using engine::DrawSpace;
+
+constexpr int kSamples = 4;
+
+void AttachStorage(GLenum attachment, GLuint buffer, GLenum format, engine::Vec2i size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+Renderer::Renderer(const engine::Assets& assets) : _meshes(assets), _flats(assets) {
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, DrawLight::kShadowMapSize, DrawLight::kShadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+DrawCounts Renderer::Draw(const DrawList& list, GLuint target) {
+    FitWorldBuffer(list.camera.screenSize, target);
+    DrawCounts counts;
+    DrawShadowMap(list, counts);
+    DrawWorld(list, counts);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
+    // Pictures and text have soft edges of their own, so what lies over the world needs no multisampling.
+    glDisable(GL_DEPTH_TEST);
+    const engine::DrawCamera& camera = list.camera;
+    _flats.Paint(list, DrawSpace::WorldOnTop, camera.projection * camera.view, counts);
+    _flats.Paint(list, DrawSpace::Screen, glm::ortho(0.f, camera.screenSize.x, 0.f, camera.screenSize.y), counts);
+    return counts;
+}
+
+void Renderer::DrawShadowMap(const DrawList& list, DrawCounts& counts) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowBuffer);
+    glViewport(0, 0, DrawLight::kShadowMapSize, DrawLight::kShadowMapSize);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    // The rim of the map stays clear, so that whatever lies beyond it is in the sun.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, DrawLight::kShadowMapSize - 2, DrawLight::kShadowMapSize - 2);
+    _meshes.PaintShadows(list, counts);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawWorld(const DrawList& list, DrawCounts& counts) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _worldBuffer);
+    glViewport(0, 0, _size.x, _size.y);
+    const engine::Color& background = list.light.background;
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    _meshes.PaintLit(list, counts);
+
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    _flats.Paint(list, DrawSpace::World, list.camera.projection * list.camera.view, counts);
+}
+
+void Renderer::FitWorldBuffer(engine::Vec2i size, GLuint target) {
+    if (std::exchange(_size, size) == size) return;
+
+    // Samples can be resolved only into a buffer of the same format.
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _worldBuffer);
+    AttachStorage(GL_COLOR_ATTACHMENT0, _worldColor, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size);
+    AttachStorage(GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, size);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics device cannot draw at this size; choose a smaller one");
+}
+
+}  // namespace desktop

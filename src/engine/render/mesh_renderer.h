@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class DrawList;
+class Visibility;
+struct Mesh;
+struct MeshInstance;
+
+/// Shows a lit, opaque mesh at its node. Floors should not cast shadows: they would only cost time.
+class MeshRenderer : public Component {
+public:
+    const Mesh* GetMesh() const { return _mesh; }
+    void SetMesh(const Mesh* mesh) { _mesh = mesh; }
+    /// Multiplies the mesh's own colours.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
+    void Draw(DrawList& list, const Visibility& visibility);
+
+    void ListFields(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// The half size of a box that holds the mesh in any pose, given that at rest.
+    virtual Vec3 Reach(Vec3 halfSize) const { return halfSize; }
+    /// Called only for a mesh that is about to be drawn.
+    virtual void Deform(MeshInstance&) {}
+
+private:
+    friend class RenderSystem;
+
+    const Mesh* _mesh = nullptr;
+    Color _tint;
+    bool _castsShadow = true;
+    std::size_t _placeInSystem = 0;
+};
+
+}  // namespace engine
