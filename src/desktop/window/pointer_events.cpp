@@ -18,8 +18,9 @@ constexpr int kMouseFinger = 0;
 std::array<std::optional<SDL_FingerID>, 10> fingers;
 
 void QueueFingerEvent(const SDL_TouchFingerEvent& event, Vec2 position, engine::Input& input) {
-    const auto sought = event.type == SDL_FINGERDOWN ? std::nullopt : std::optional(event.fingerId);
-    const auto place = std::ranges::find(fingers, sought);
+    const auto place = std::ranges::find_if(fingers, [&](const std::optional<SDL_FingerID>& finger) {
+        return event.type == SDL_FINGERDOWN ? !finger : finger == event.fingerId;
+    });
     if (place == fingers.end()) return;
 
     const int id = static_cast<int>(place - fingers.begin());

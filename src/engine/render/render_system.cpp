@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/services.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/flat_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,6 +25,7 @@ void RenderSystem::CollectWorld(DrawList& list) {
         const Visibility visibility(list.camera, list.light);
         for (MeshRenderer* mesh : _meshes) mesh->Draw(list, visibility);
         for (const FlatRenderer* flat : _flats) flat->Draw(list, visibility);
+        SystemOf<ParticleSystems>().Draw(list);
     }
 }
 

@@ -43,7 +43,9 @@ void SkinnedMeshRenderer::Deform(MeshInstance& instance) {
     const Skeleton* skeleton = instance.mesh->skeleton;
     if (!skeleton || !_player) return;
     _joints.resize(skeleton->joints.size());
-    _player->ComputeSkinMatrices(*skeleton, _joints);
+    Pose pose(*skeleton);
+    _player->AddTo(pose);
+    pose.ComputeSkinMatrices(_joints);
     instance.joints = _joints;
 }
 
