@@ -28,7 +28,8 @@ fs::path FolderInVariable(const char* name) {
 std::string FindAssetFolder(const std::string& chosen) {
     if (!chosen.empty()) {
         if (HoldsAssets(chosen)) return chosen;
-        throw std::runtime_error(fmt::format("the game's assets are not in {}; name their folder with --assets", chosen));
+        throw std::runtime_error(
+            fmt::format("the game's assets are not in {}; name their folder with --assets", chosen));
     }
     std::error_code error;
     for (fs::path path = fs::read_symlink("/proc/self/exe", error); path.has_relative_path();) {
@@ -41,7 +42,8 @@ std::string FindAssetFolder(const std::string& chosen) {
 std::string FindDataFolder(const std::string& chosen) {
     if (!chosen.empty()) return chosen;
     if (const fs::path data = FolderInVariable("XDG_DATA_HOME"); !data.empty()) return data / kProgramName;
-    if (const fs::path home = FolderInVariable("HOME"); !home.empty()) return home / ".local/share" / kProgramName;
+    if (const fs::path home = FolderInVariable("HOME"); !home.empty())
+        return home / ".local/share" / kProgramName;
     throw std::runtime_error("there is no home folder to save the game in; name a folder with --data-dir");
 }
 

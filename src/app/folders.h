@@ -4,8 +4,8 @@
 
 namespace app {
 
-/// The chosen folder, or else the nearest "assets" beside or above the program. Throws std::runtime_error when it
-/// is not there.
+/// The chosen folder, or else the nearest "assets" beside or above the program. Throws std::runtime_error
+/// when it is not there.
 std::string FindAssetFolder(const std::string& chosen);
 
 /// The chosen folder, or else the game's own under the user's XDG data folder.

@@ -16,15 +16,19 @@ constexpr int kLargestSide = 8192;
 int ParseSide(std::string_view text) {
     int side = 0;
     const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, side).ptr == end && side >= kSmallestSide && side <= kLargestSide ? side : 0;
+    return std::from_chars(text.data(), end, side).ptr == end && side >= kSmallestSide && side <= kLargestSide
+               ? side
+               : 0;
 }
 
 engine::Vec2i ParseSize(std::string_view text) {
     const size_t x = text.find('x');
-    const engine::Vec2i size(ParseSide(text.substr(0, x)), x == text.npos ? 0 : ParseSide(text.substr(x + 1)));
+    const engine::Vec2i size(ParseSide(text.substr(0, x)),
+                             x == text.npos ? 0 : ParseSide(text.substr(x + 1)));
     if (size.x == 0 || size.y == 0)
-        throw CLI::ValidationError("--size", fmt::format("give a width and a height from {} to {}, such as 540x960",
-                                                         kSmallestSide, kLargestSide));
+        throw CLI::ValidationError(
+            "--size", fmt::format("give a width and a height from {} to {}, such as 540x960", kSmallestSide,
+                                  kLargestSide));
     return size;
 }
 
@@ -34,7 +38,9 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     Options options;
     CLI::App parser("Leaf & Ledger: grow a plant store.", kProgramName);
     parser.set_version_flag("--version", fmt::format("{} {}", kProgramName, GAME_VERSION));
-    parser.add_option("--data-dir", options.dataFolder, "Where the game is saved (default: in your XDG data folder)")
+    parser
+        .add_option("--data-dir", options.dataFolder,
+                    "Where the game is saved (default: in your XDG data folder)")
         ->type_name("DIR");
     parser.add_option("--assets", options.assetFolder, "Where the game's content is")->type_name("DIR");
     parser

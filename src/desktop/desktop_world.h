@@ -23,8 +23,8 @@ public:
     /// The data folder and the screen must outlive it.
     DesktopWorld(const Settings& settings, engine::DataFolder& dataFolder, engine::Screen& screen);
 
-    /// Ends the game as a phone does when the player leaves: reports a loss of focus, gives the posts in flight a
-    /// moment, and stores what that has changed.
+    /// Ends the game as a phone does when the player leaves: reports a loss of focus, gives the posts in
+    /// flight a moment, and stores what that has changed.
     void Leave();
 };
 

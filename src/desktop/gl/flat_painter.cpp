@@ -12,8 +12,8 @@ FlatPainter::FlatPainter(const engine::Assets& assets) : _shader(assets, "flat")
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void FlatPainter::Paint(const engine::DrawList& list, engine::DrawSpace space, const engine::Mat4& viewProjection,
-                        DrawCounts& counts) {
+void FlatPainter::Paint(const engine::DrawList& list, engine::DrawSpace space,
+                        const engine::Mat4& viewProjection, DrawCounts& counts) {
     _shader.Use();
     _shader.Set("viewProjection", viewProjection);
     glBindVertexArray(_layout);

@@ -42,7 +42,8 @@ inline void SetAttribute(GLuint location, int count, GLenum type, size_t stride,
 /// Replaces the content of a buffer with the elements of a vector, and leaves the buffer bound.
 void Upload(GLenum target, GLuint buffer, const auto& elements, GLenum usage) {
     glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(elements[0])), elements.data(), usage);
+    glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(elements[0])), elements.data(),
+                 usage);
 }
 
 }  // namespace desktop

@@ -58,7 +58,8 @@ void GpuMesh::Reshape(std::span<const float> blendWeights) {
     for (size_t shape = 0; shape < blendWeights.size(); ++shape) {
         const float share = blendWeights[shape] / 100;
         const engine::BlendShape& offsets = _mesh.blendShapes[shape];
-        for (size_t i = 0; i < offsets.positions.size(); ++i) vertices[i].position += offsets.positions[i] * share;
+        for (size_t i = 0; i < offsets.positions.size(); ++i)
+            vertices[i].position += offsets.positions[i] * share;
         for (size_t i = 0; i < offsets.normals.size(); ++i) vertices[i].normal += offsets.normals[i] * share;
     }
     Upload(GL_ARRAY_BUFFER, _shape, vertices, blendWeights.empty() ? GL_STATIC_DRAW : GL_STREAM_DRAW);
@@ -87,7 +88,8 @@ void GpuMesh::UploadSkin() {
 
     Upload(GL_ARRAY_BUFFER, _skin, _mesh.skin, GL_STATIC_DRAW);
     glEnableVertexAttribArray(3);
-    glVertexAttribIPointer(3, 4, GL_UNSIGNED_BYTE, sizeof(VertexSkin), BufferOffset(offsetof(VertexSkin, joints)));
+    glVertexAttribIPointer(3, 4, GL_UNSIGNED_BYTE, sizeof(VertexSkin),
+                           BufferOffset(offsetof(VertexSkin, joints)));
     SetAttribute(4, 4, GL_FLOAT, sizeof(VertexSkin), offsetof(VertexSkin, weights));
 }
 

@@ -16,8 +16,8 @@ public:
     /// Unless it is `posed`, a skinned mesh is drawn as a rigid one.
     GpuMesh(const engine::Mesh& mesh, bool posed);
 
-    /// Makes it the mesh that is drawn, with the shader inputs 0 to 4. Where only depth is drawn, vertices that
-    /// differ in normal or colour alone count as one.
+    /// Makes it the mesh that is drawn, with the shader inputs 0 to 4. Where only depth is drawn, vertices
+    /// that differ in normal or colour alone count as one.
     void Bind(bool depthOnly) const;
 
     /// Sends the vertices anew, with the blend shapes applied.

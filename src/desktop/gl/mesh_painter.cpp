@@ -29,8 +29,7 @@ size_t InstancesPerCall(const MeshInstance& instance) {
 
 }  // namespace
 
-MeshPainter::MeshPainter(const engine::Assets& assets)
-    : _assets(assets), _jointRows(kJointsPerCall) {}
+MeshPainter::MeshPainter(const engine::Assets& assets) : _assets(assets), _jointRows(kJointsPerCall) {}
 
 void MeshPainter::PaintShadows(const DrawList& list, DrawCounts& counts) {
     Paint(list, Pass::Shadow, counts.shadowTriangles, counts.shadowDrawCalls);
@@ -81,7 +80,8 @@ void MeshPainter::Gather(const DrawList& list, Pass pass) {
         group.instances.push_back(&instance);
     }
 
-    // Seen from above, what reaches highest hides most. With the floors last, their hidden pixels are never shaded.
+    // Seen from above, what reaches highest hides most. With the floors last, their hidden pixels are never
+    // shaded.
     std::ranges::sort(_gathered, std::greater(), [](const Group* group) {
         const MeshInstance* first = group->instances.front();
         return std::tuple(group->mesh.Influences(), first->transform[3].y + first->mesh->bounds.max.y, first);
@@ -91,8 +91,9 @@ void MeshPainter::Gather(const DrawList& list, Pass pass) {
 const Shader& MeshPainter::UseShader(const DrawList& list, Pass pass, int influences) {
     auto found = _shaders.find({pass, influences});
     if (found == _shaders.end()) {
-        const std::string defines = fmt::format("#define INFLUENCES {}\n#define JOINT_ROWS {}\n{}", influences,
-                                                kJointsPerCall * 3, pass == Pass::Shadow ? "#define SHADOW_PASS\n" : "");
+        const std::string defines =
+            fmt::format("#define INFLUENCES {}\n#define JOINT_ROWS {}\n{}", influences, kJointsPerCall * 3,
+                        pass == Pass::Shadow ? "#define SHADOW_PASS\n" : "");
         found = _shaders.try_emplace({pass, influences}, _assets, "mesh", defines).first;
     }
 

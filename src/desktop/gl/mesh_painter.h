@@ -14,8 +14,8 @@
 
 namespace desktop {
 
-/// Draws the meshes of a draw list, all instances of one mesh in one call. It remembers meshes by their address,
-/// so it serves a single set of assets.
+/// Draws the meshes of a draw list, all instances of one mesh in one call. It remembers meshes by their
+/// address, so it serves a single set of assets.
 class MeshPainter {
 public:
     explicit MeshPainter(const engine::Assets& assets);

@@ -23,7 +23,8 @@ void AttachStorage(GLenum attachment, GLuint buffer, GLenum format, engine::Vec2
 
 Renderer::Renderer(const engine::Assets& assets) : _meshes(assets), _flats(assets) {
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, DrawLight::kShadowMapSize, DrawLight::kShadowMapSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, DrawLight::kShadowMapSize,
+                   DrawLight::kShadowMapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -49,7 +50,8 @@ DrawCounts Renderer::Draw(const DrawList& list, GLuint target) {
     glDisable(GL_DEPTH_TEST);
     const engine::DrawCamera& camera = list.camera;
     _flats.Paint(list, DrawSpace::WorldOnTop, camera.projection * camera.view, counts);
-    _flats.Paint(list, DrawSpace::Screen, glm::ortho(0.f, camera.screenSize.x, 0.f, camera.screenSize.y), counts);
+    _flats.Paint(list, DrawSpace::Screen, glm::ortho(0.f, camera.screenSize.x, 0.f, camera.screenSize.y),
+                 counts);
     return counts;
 }
 

@@ -5,8 +5,8 @@
 
 namespace desktop {
 
-/// Draws draw lists with the current OpenGL ES 3.0 context: the sun's shadow map, the multisampled world, and the
-/// screen's interface over it.
+/// Draws draw lists with the current OpenGL ES 3.0 context: the sun's shadow map, the multisampled world, and
+/// the screen's interface over it.
 class Renderer {
 public:
     explicit Renderer(const engine::Assets& assets);

@@ -14,8 +14,10 @@ std::string FirstLineOfLog(GLuint object, decltype(glGetShaderInfoLog) getLog) {
     return text.substr(0, text.find('\n'));
 }
 
-void Attach(GLuint program, GLenum stage, const engine::Assets& assets, const std::string& file, const std::string& defines) {
-    const std::string text = "#version 300 es\nprecision highp float;\n" + defines + "#line 1\n" + assets.ReadFile(file);
+void Attach(GLuint program, GLenum stage, const engine::Assets& assets, const std::string& file,
+            const std::string& defines) {
+    const std::string text =
+        "#version 300 es\nprecision highp float;\n" + defines + "#line 1\n" + assets.ReadFile(file);
     const char* characters = text.c_str();
 
     const GLuint shader = glCreateShader(stage);
@@ -27,19 +29,23 @@ void Attach(GLuint program, GLenum stage, const engine::Assets& assets, const st
 
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) throw engine::ContentError(fmt::format("{}: {}", file, FirstLineOfLog(shader, glGetShaderInfoLog)));
+    if (!compiled)
+        throw engine::ContentError(fmt::format("{}: {}", file, FirstLineOfLog(shader, glGetShaderInfoLog)));
 }
 
 }  // namespace
 
-Shader::Shader(const engine::Assets& assets, std::string_view name, const std::string& defines) : _program(glCreateProgram()) {
+Shader::Shader(const engine::Assets& assets, std::string_view name, const std::string& defines)
+    : _program(glCreateProgram()) {
     const std::string path = fmt::format("shaders/{}", name);
     Attach(_program, GL_VERTEX_SHADER, assets, path + ".vert", defines);
     Attach(_program, GL_FRAGMENT_SHADER, assets, path + ".frag", defines);
     glLinkProgram(_program);
     GLint linked = 0;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) throw engine::ContentError(fmt::format("{}: {}", path, FirstLineOfLog(_program, glGetProgramInfoLog)));
+    if (!linked)
+        throw engine::ContentError(
+            fmt::format("{}: {}", path, FirstLineOfLog(_program, glGetProgramInfoLog)));
 }
 
 Shader::~Shader() {

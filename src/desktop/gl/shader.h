@@ -12,7 +12,8 @@ class Assets;
 
 namespace desktop {
 
-/// A linked pair of shaders, shaders/NAME.vert and shaders/NAME.frag. Throws `ContentError` when they are missing or do not compile.
+/// A linked pair of shaders, shaders/NAME.vert and shaders/NAME.frag. Throws `ContentError` when they are
+/// missing or do not compile.
 class Shader {
 public:
     Shader(const engine::Assets& assets, std::string_view name, const std::string& defines = "");

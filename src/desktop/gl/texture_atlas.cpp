@@ -13,7 +13,8 @@ using Pixel = glm::u8vec4;
 
 constexpr int kPageSize = 2048;
 constexpr int kMipLevels = 4;
-/// Cells lie on a grid of one texel of the smallest mip level, and have a margin as wide, so no level mixes two.
+/// Cells lie on a grid of one texel of the smallest mip level, and have a margin as wide, so no level mixes
+/// two.
 constexpr int kMargin = 1 << (kMipLevels - 1);
 
 /// Colours are multiplied by alpha, so that filtering draws no dark fringe out of clear pixels.
@@ -30,7 +31,8 @@ void Halve(std::vector<Pixel>& pixels, glm::ivec2 size) {
         for (int x = 0; x < size.x; x += 2) {
             const Pixel* low = &pixels[y * size.x + x];
             const Pixel* high = low + size.x;
-            *target++ = (glm::ivec4(low[0]) + glm::ivec4(low[1]) + glm::ivec4(high[0]) + glm::ivec4(high[1]) + 2) / 4;
+            *target++ =
+                (glm::ivec4(low[0]) + glm::ivec4(low[1]) + glm::ivec4(high[0]) + glm::ivec4(high[1]) + 2) / 4;
         }
     }
 }
@@ -86,8 +88,8 @@ void TextureAtlas::Fill(const Cell& cell, const Texture& texture) {
         // The margin repeats the texture's rim.
         const int row = std::clamp(y - kMargin, 0, texture.Height() - 1) * texture.Width();
         for (int x = 0; x < cell.size.x; ++x)
-            pixels.push_back(
-                Premultiplied(source, texture.Format(), row + std::clamp(x - kMargin, 0, texture.Width() - 1)));
+            pixels.push_back(Premultiplied(source, texture.Format(),
+                                           row + std::clamp(x - kMargin, 0, texture.Width() - 1)));
     }
 
     glBindTexture(GL_TEXTURE_2D, cell.page);

@@ -10,8 +10,8 @@
 
 namespace desktop {
 
-/// Packs every texture that is drawn into a few large mip-mapped pages, so that pictures and text of any kind go
-/// into one draw call. A texture is sent when first drawn, and again after it has changed.
+/// Packs every texture that is drawn into a few large mip-mapped pages, so that pictures and text of any kind
+/// go into one draw call. A texture is sent when first drawn, and again after it has changed.
 class TextureAtlas {
 public:
     /// Where a texture lies: its uv becomes `origin + uv * size` on the page.

@@ -24,7 +24,8 @@ volatile std::sig_atomic_t interrupted = 0;
 
 }  // namespace
 
-GameWindow::GameWindow(const std::string& title, Vec2i size) : _window(GlWindow::Kind::OnScreen, title, size) {
+GameWindow::GameWindow(const std::string& title, Vec2i size)
+    : _window(GlWindow::Kind::OnScreen, title, size) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     // Fingers and the mouse are both taken as they come, so neither is to pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -38,11 +39,13 @@ GameWindow::GameWindow(const std::string& title, Vec2i size) : _window(GlWindow:
 
 void GameWindow::SetIcon(const Texture& icon) {
     const int rowSize = icon.Width() * 4;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     for (int row = 0; row < icon.Height(); ++row)
-        std::ranges::copy(icon.Pixels().subspan(static_cast<size_t>(icon.Height() - 1 - row) * rowSize, rowSize),
-                          static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch);
+        std::ranges::copy(
+            icon.Pixels().subspan(static_cast<size_t>(icon.Height() - 1 - row) * rowSize, rowSize),
+            static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch);
     SDL_SetWindowIcon(_window.Sdl(), surface);
     SDL_FreeSurface(surface);
 }

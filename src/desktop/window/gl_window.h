@@ -9,8 +9,8 @@ struct SDL_Window;
 
 namespace desktop {
 
-/// An SDL window with a current OpenGL ES 3.0 context. Throws std::runtime_error, saying what to do, where there
-/// is no display or no such context.
+/// An SDL window with a current OpenGL ES 3.0 context. Throws std::runtime_error, saying what to do, where
+/// there is no display or no such context.
 class GlWindow {
 public:
     /// An off-screen window needs no display.

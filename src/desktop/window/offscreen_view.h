@@ -10,8 +10,8 @@ class Texture;
 
 namespace desktop {
 
-/// Draws the current world into memory, with no display: for tests, tools and benchmarks. It serves one world,
-/// and there can be one at a time.
+/// Draws the current world into memory, with no display: for tests, tools and benchmarks. It serves one
+/// world, and there can be one at a time.
 class OffscreenView {
 public:
     /// Throws std::runtime_error without OpenGL ES 3.0.

@@ -10,8 +10,8 @@ class Input;
 
 namespace desktop {
 
-/// Passes a finger's or the left mouse button's event on as a touch; other events are ignored. On a dense display
-/// the window's size, in which the mouse moves, is less than the screen's.
+/// Passes a finger's or the left mouse button's event on as a touch; other events are ignored. On a dense
+/// display the window's size, in which the mouse moves, is less than the screen's.
 void QueuePointerEvent(const SDL_Event& event, engine::Vec2 windowSize, engine::Vec2 screenSize,
                        engine::Input& input);
 

@@ -53,7 +53,8 @@ struct MeshInstance {
     Color tint;
     bool inView = true;  ///< False for a mesh of which only the shadow can be seen.
     bool castsShadow = true;
-    std::span<const Mat4> joints = {};  ///< One to a joint of the mesh's skeleton, in the mesh's space; none at rest.
+    std::span<const Mat4> joints =
+        {};  ///< One to a joint of the mesh's skeleton, in the mesh's space; none at rest.
     std::span<const float> blendWeights = {};  ///< One to a blend shape; 100 is the whole shape.
 };
 
@@ -76,7 +77,7 @@ struct DrawLight {
     Vec3 sky{0.80f, 0.80f, 0.92f};         ///< The fill on faces that look up.
     Vec3 ground{0.80f, 0.72f, 0.70f};      ///< The fill on faces that look down.
     Color background{0.6f, 0.86f, 0.96f, 1.f};
-    float shadowDistance = 60;  ///< Shadows end this far from the camera.
+    float shadowDistance = 60;   ///< Shadows end this far from the camera.
     Mat4 shadowProjection{1.f};  ///< From the world to the shadow map's clip space.
     float shadowTexel = 0.f;     ///< The width of a shadow-map texel in the world.
 };

@@ -15,7 +15,8 @@ void SpriteRenderer::Draw(DrawList& list, const Visibility& visibility) const {
     const Vec2 corner = -_sprite->pivot * _size;
     const Rect area{corner.x, corner.y, _size.x, _size.y};
     if (visibility.Sees(WorldBox::Around({area.Center(), 0}, {_size / 2.f, 0}, transform)))
-        list.AddSprite(DrawSpace::World, *_sprite, transform, area, GetColor(), _sliced ? 1 / _pixelsPerUnit : 0);
+        list.AddSprite(DrawSpace::World, *_sprite, transform, area, GetColor(),
+                       _sliced ? 1 / _pixelsPerUnit : 0);
 }
 
 void SpriteRenderer::ListFields(Fields& fields) {

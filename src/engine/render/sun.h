@@ -6,7 +6,8 @@
 namespace engine {
 
 /// The scene's light: sunshine along its node's forward axis, and the fill of sky and ground. Where `sun` and
-/// `sky` add up to white, a sunlit floor shows its own colour. A scene without one gets the same default daylight.
+/// `sky` add up to white, a sunlit floor shows its own colour. A scene without one gets the same default
+/// daylight.
 class Sun : public Component {
 public:
     DrawLight Light() const;

@@ -11,7 +11,8 @@ Visibility::Visibility(const DrawCamera& camera, const DrawLight& light)
 
 bool Visibility::Sees(const WorldBox& box) const {
     return std::ranges::all_of(_planes, [&](const Vec4& plane) {
-        return glm::dot(Vec3(plane), box.center) + glm::dot(glm::abs(Vec3(plane)), box.halfSize) + plane.w >= 0;
+        return glm::dot(Vec3(plane), box.center) + glm::dot(glm::abs(Vec3(plane)), box.halfSize) + plane.w >=
+               0;
     });
 }
 

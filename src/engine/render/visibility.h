@@ -10,7 +10,8 @@ namespace engine {
 struct WorldBox {
     /// The smallest one round a box in the space of `transform`.
     static WorldBox Around(Vec3 center, Vec3 halfSize, const Mat4& transform) {
-        return {transform * Vec4(center, 1), glm::abs(transform[0]) * halfSize.x + glm::abs(transform[1]) * halfSize.y +
+        return {transform * Vec4(center, 1), glm::abs(transform[0]) * halfSize.x +
+                                                 glm::abs(transform[1]) * halfSize.y +
                                                  glm::abs(transform[2]) * halfSize.z};
     }
 
