@@ -212,7 +212,7 @@ def west_wing():
 def vip_lounge():
     area = ROOMS["vip_lounge"]
     velvet = mix("teal", "sage", 0.75)
-    floor = border(area, 0.5, "white") + border(inset(area, 0.5), 0.15, "gold")
+    floor = border(area, 0.5, "wood_light") + border(inset(area, 0.5), 0.15, "gold")
     floor += cut_corner_tiles(inset(area, 0.65), 8, 5, 0.5, chequer(velvet, velvet), lighten(velvet, 0.25))
     floor += (band(1.15, 1.3, "gold", 24) + disc(1.15, "teal", 24) + emblem("crown", "gold").scale(1.6).move(y=0.008)).move(14.2, 0.012, 19.8)
     floor += join(rug(1.5, 3.9, "red", "gold").move(x - 0.9, 0, 19.4) for x in (10, 18.4))
@@ -225,7 +225,7 @@ def vip_lounge():
 
 def conservatory():
     area = ROOMS["conservatory"]
-    floor = border(area, 0.5, "white") + cut_corner_tiles(
+    floor = border(area, 0.5, "wood_light") + cut_corner_tiles(
         inset(area, 0.5), 10, 6, 0.2, chequer(lighten("violet", 0.74), lighten("violet", 0.62)), "white")
     floor += join(rug(1.5, 3.9, "red", "gold").move(x - 0.9, 0, 28.3) for x in (9.7, 14.2, 18.7))
     return floor, [
@@ -236,14 +236,17 @@ def conservatory():
 
 
 def terrace():
-    stone = mix("stone", "cream", 0.55)
-    floor = tiles(ROOMS["terrace"], 1.4, 1, varied(stone, lighten(stone, 0.3), mix(stone, "pink", 0.14)), 0.7)
+    stone = mix("stone", "sand", 0.5)
+    floor = border(ROOMS["terrace"], 0.6, mix("terracotta", "cream", 0.3))
+    floor += tiles(inset(ROOMS["terrace"], 0.6), 1.2, 0.8, varied(stone, lighten(stone, 0.4), mix(stone, "terracotta", 0.16)), 0.6)
+    green = band(2.3, 2.5, "white", 20) + disc(2.3, GRASS, 20)
+    floor += (green + join(wild_flowers(i).scale(0.7).move(*polar(1.85, 50 * i)) for i in range(7))).move(-19, 0.012, 23)
     roses = join(at(flowering_bush(0.5, i, BLOSSOMS[i % 2]), -21.5 + x, 29.95).move(y=0.95 + 0.15 * (i % 2))
                  for i, x in enumerate(spread(8, 1.55)))
     return floor, [
         run(hedge, -28, 30.1, -15, 30.1, height=1.5) + roses, run(fence, -28, 16, -21, 16), run(hedge, -28, 16, -28, 30),
         run(hedge, -15, 23.3, -15, 30), *pillars((-28, 16), (-28, 30), (-15, 30), top=lantern()),
-        at(flower_bed(5, 0.8, 8, "white"), -24.7, 16.55), at(topiary("pink"), -21.55, 29.3),
+        at(flower_bed(3.4, 0.8, 8, "white"), -23.5, 16.55), at(topiary("pink"), -21.3, 29.3), at(parasol("pink"), -26.6, 18.2, 30),
         at(bench(), -15.85, 25.4, 270), at(barrel("pink"), -15.9, 21), at(barrel("white"), -15.9, 29.1),
     ]
 

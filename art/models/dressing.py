@@ -213,8 +213,9 @@ def bench(colour="wood_light"):
 
 
 def lantern():
-    glass = lathe([(0.13, 0), (0.2, 0.36)], lighten("gold", 0.45), 4, 0, (False, False))
-    return glass + lathe([(0.3, 0.36), (0.06, 0.54), (0.07, 0.62), (0, 0.66)], "forest", 4, 0, (False, False))
+    globe = sphere(0.25, "gold", 8, 5).gradient("gold", lighten("gold", 0.7)).move(y=0.33)
+    foot = lathe([(0.2, 0), (0.09, 0.06), (0.17, 0.16)], "forest", 6, caps=(False, False))
+    return foot + standing(globe) + standing(cone(0.12, 0.14, "forest", 6)).move(y=0.54)
 
 
 def street_lamp():
@@ -241,6 +242,14 @@ def barrel(colour="pink"):
 def round_table(colour="white"):
     table = lathe([(0.28, 0), (0.06, 0.1), (0.06, 0.6), (0.5, 0.62), (0.5, 0.68), (0.46, 0.71), (0, 0.71)], colour, 12)
     return standing(table) + (urn(0.13, 0.18, "terracotta") + flowering_bush(0.16, 2, "pink", 3).move(y=0.15)).move(y=0.71)
+
+
+def parasol(colour):
+    gore = lambda tint: surface([(0, 2.35, 0), polar(0.7, -18, 2.2), polar(1.15, -18, 1.9), polar(1.2, 0, 1.82), polar(1.15, 18, 1.9),
+                                 polar(0.7, 18, 2.2)], [[0, 1, 5], [1, 2, 3, 4, 5]], tint)
+    canopy = gore(colour).ring(5) + gore("white").ring(5, 36) + sphere(0.08, "gold", 5, 3).move(y=2.4)
+    stool = standing(lathe([(0.2, 0), (0.14, 0.3), (0.27, 0.34), (0.27, 0.42), (0, 0.45)], ["white", "white", colour, colour], 8))
+    return round_table() + plank((0.06, 2.3, 0.06), "white") + canopy + stool.move(0, 0, 0.85).ring(2, 60)
 
 
 def bunting(length):

@@ -25,8 +25,8 @@ def fountain():
 
 
 def benches():
-    corner = bench().move(0.45, 0, -1.0) + bench().rotate(y=90).move(-1.05, 0, 0.45) + barrel().move(-1.05, 0, -1.05)
-    return rug(3.3, 3.3, "sage", "cream") + corner + round_table().move(0.45, 0, 0.4)
+    corner = bench("white").move(0.45, 0, -1.0) + bench("white").rotate(y=90).move(-1.05, 0, 0.45) + barrel().move(-1.05, 0, -1.05)
+    return rug(3.3, 3.3, "sage", "cream") + corner + round_table("amber").move(0.45, 0, 0.4)
 
 
 def duck():
