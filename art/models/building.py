@@ -157,7 +157,7 @@ def hall():
         run(low_wall, -7, 16, -2.3, 16), run(low_wall, 2.3, 16, 7, 16),
         *pillars((-2.25, 0), (2.25, 0), height=1.3, top=lantern()),
         *pillars((-7, 0), (7, 0), (-7, 16), (7, 16), (-2.3, 16), (2.3, 16)),
-        at(barrel(), 3.15, 0.8), at(palm("terracotta"), -6.15, 0.95), at(topiary(), 6.25, 15.2), at(topiary(), -6.25, 15.2),
+        at(barrel(), 3.15, 0.8), at(palm("terracotta"), -6.15, 0.95),
     ]
 
 
@@ -247,7 +247,7 @@ def terrace():
         run(hedge, -28, 30.1, -15, 30.1, height=1.5) + roses, run(fence, -28, 16, -21, 16), run(hedge, -28, 16, -28, 30),
         run(hedge, -15, 23.3, -15, 30), *pillars((-28, 16), (-28, 30), (-15, 30), top=lantern()),
         at(flower_bed(3.4, 0.8, 8, "white"), -23.5, 16.55), at(topiary("pink"), -21.3, 29.3), at(parasol("pink"), -26.6, 18.2, 30),
-        at(bench(), -15.85, 25.4, 270), at(barrel("pink"), -15.9, 21), at(barrel("white"), -15.9, 29.1),
+        at(bench(), -15.85, 25.4, 270), at(barrel("pink"), -15.9, 21),
     ]
 
 
