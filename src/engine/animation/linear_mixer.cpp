@@ -7,6 +7,13 @@
 #include "engine/assets/model_rig.h"
 
 namespace engine {
+namespace {
+
+/// Below this weight of the slowest gait a figure all but stands, and must not breathe at the rate of its
+/// steps.
+constexpr float kCreepWeight = 0.25f;
+
+}  // namespace
 
 REGISTER_TYPE(LinearMixer);
 
@@ -34,7 +41,9 @@ LinearMixer::Mix LinearMixer::MixAt(float parameter) const {
     const float stride =
         Lerp(lower.threshold * lower.clip->duration, upper.threshold * upper.clip->duration, weight);
     const float standingRate = lower.clip->duration > 0.f ? 1.f / lower.clip->duration : 0.f;
-    return {lower.clip, upper.clip, weight, stride > 0.f ? parameter / stride : standingRate};
+    const float walkingRate = stride > 0.f ? parameter / stride : standingRate;
+    const float walking = lower.threshold == 0.f ? Clamp01(weight / kCreepWeight) : 1.f;
+    return {lower.clip, upper.clip, weight, Lerp(standingRate, walkingRate, walking)};
 }
 
 }  // namespace engine

@@ -29,7 +29,9 @@ void ParticleEmitter::Start(uint64_t seed) {
 
 void ParticleEmitter::Step(float deltaTime, const Mat4& placement) {
     for (Particle& particle : _particles) Move(particle, deltaTime);
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    // One that is exactly as old as its lifetime stays: a loop of that length replaces it only in the next
+    // step.
+    std::erase_if(_particles, [](const Particle& particle) { return particle.age > particle.lifetime; });
     if (!_emitting) return;
     EmitOverDistance(placement);
     EmitOverTime(deltaTime, placement);
