@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/navigation/nav_mesh.h"
+
+#include <DetourPathCorridor.h>
+
+#include <array>
+
+namespace engine {
+
+/// A place on the mesh, and the way from there to a goal. The way follows as the place is moved.
+class NavRoute {
+public:
+    explicit NavRoute(NavMesh& mesh);
+
+    /// Starts afresh, with no goal, on the free spot nearest to `point`. False when there is none.
+    bool Place(Vec3 point);
+
+    /// False until placed, and again once the mesh has changed.
+    bool IsPlaced() const { return _revision == _mesh.Revision(); }
+
+    /// Finds the way to the free spot nearest to `goal`, or as near to that as one can get.
+    bool Plan(Vec3 goal);
+
+    /// Moves by `offset`, sliding along whatever is in the way.
+    void Slide(Vec2 offset);
+
+    /// Drops the coming corners that a straight line can cut. The search follows the polygons' edges, so
+    /// its way over open floor has bends that nobody would walk.
+    void Straighten();
+
+    Vec3 Position() const { return {_corridor.getPos()[0], 0.f, _corridor.getPos()[2]}; }
+    Vec3 End() const { return {_corridor.getTarget()[0], 0.f, _corridor.getTarget()[2]}; }
+
+    /// The unit direction to the next corner.
+    Vec2 Heading() const { return _heading; }
+
+    /// The length of the way. Beyond the next few corners it is taken as straight.
+    float Remaining() const { return _remaining; }
+
+private:
+    static constexpr int kLookAhead = 4;
+
+    void FindCorners();
+
+    NavMesh& _mesh;
+    dtPathCorridor _corridor;
+    std::array<Vec3, kLookAhead> _corners{};
+    int _cornerCount = 0;
+    Vec2 _heading{0.f, 1.f};
+    float _remaining = 0.f;
+    int _revision = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/navigation/footprint.h"
+
+#include <span>
+
+class dtNavMesh;
+
+namespace engine {
+
+/// How far the middle of every agent keeps from obstacles and from the edge of the floor.
+inline constexpr float kAgentRadius = 0.35f;
+
+/// One square of the navigation mesh: the unit that is baked again when an obstacle comes or goes.
+struct NavTile {
+    static constexpr float kSize = 8.f;
+    /// A footprint this close to a tile has a say in its shape.
+    static constexpr float kMargin = 0.75f;
+
+    int x = 0;
+    int z = 0;
+
+    auto operator<=>(const NavTile&) const = default;
+
+    /// Replaces this tile of `mesh` by what the obstacles leave of the floors.
+    void Bake(dtNavMesh& mesh, std::span<const Footprint> floors, std::span<const Footprint> obstacles) const;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/navigation/footprint.h"
+
+#include <span>
+
+namespace engine {
+
+/// Somebody to walk round.
+struct Pedestrian {
+    Vec2 position{0.f};
+    Vec2 velocity{0.f};
+};
+
+/// Where a walker wants to go.
+struct Course {
+    Vec2 heading{0.f, 1.f}; ///< The unit direction to the next corner.
+    float distance = 0.f;   ///< What is left to walk; above zero.
+    float speed = 0.f;      ///< Top speed; above zero.
+};
+
+/// The velocity of `self` for the next `deltaTime` seconds. It gives way to the `crowd` (of which `self`
+/// may be a member), but always gains ground, takes the last stretch straight and never overshoots.
+/// People may therefore brush through each other in a tight spot, and nothing can jam.
+Vec2 Steer(const Pedestrian& self, const Course& course, std::span<const Pedestrian> crowd, float deltaTime);
+
+} // namespace engine
