@@ -18,7 +18,7 @@ constexpr int kMaxTiles = 1024;
 constexpr int kMaxPolygonsPerTile = 1024;
 constexpr int kMaxSearchNodes = 4096;
 constexpr float kOnMeshTolerance = 0.05f;
-constexpr float kWayOutRanges[] = {3.f, 12.f, 48.f};
+constexpr float kWayOutRanges[] = {8.f, 48.f};
 
 Vec3 SearchBox(float range) { return {range, 1.f, range}; }
 

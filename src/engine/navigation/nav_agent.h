@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class NavRoute;
+struct Pedestrian;
+
+/// Keeps its node on the navigation mesh and walks it to a destination, giving way to other agents. Nobody is
+/// ever pushed or blocked by another. Switched off, it forgets its destination and leaves the node to others,
+/// but is still walked round; switched on, it starts from where the node is.
+class NavAgent final : public Component {
+public:
+    NavAgent();
+    ~NavAgent() override;
+
+    /// The path is pending until this frame's navigation step. It leads as near to the point as one can get.
+    void SetDestination(Vec3 destination);
+    /// Its own position when it has none.
+    Vec3 Destination() const;
+    /// Puts it there, standing and without a destination.
+    void Warp(Vec3 position);
+    /// Moves it at once, sliding along obstacles. It does nothing while the agent is switched off.
+    void Move(Vec3 offset);
+
+    bool IsPathPending() const { return _path == Path::Pending; }
+    /// It keeps its path when it has arrived.
+    bool HasPath() const { return _path == Path::Found; }
+    /// Along the path; exact over the last few corners. Without one, in a straight line.
+    float RemainingDistance() const;
+    /// How it really moved in the last frame.
+    Vec3 Velocity() const { return _velocity; }
+    /// The game time for which it has been walking to its destination; 0 once it is there.
+    float TripTime() const { return _tripTime; }
+
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    float StoppingDistance() const { return _stoppingDistance; }
+    /// Whether it turns its node the way it walks.
+    bool AutoRotates() const { return _autoRotates; }
+    void SetAutoRotates(bool autoRotates) { _autoRotates = autoRotates; }
+
+    void ListFields(Fields& fields) override;
+    void OnCreate() override;
+    void OnDisable() override { Halt(); }
+    void OnDestroy() override;
+
+private:
+    friend class NavSystem;
+
+    enum class Path { None, Pending, Found };
+
+    void Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
+    void Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
+    bool FindFooting();
+    void Slide(Vec2 offset);
+    void PlaceNode();
+    void Halt();
+
+    float _speed = 3.5f;
+    float _turnSpeed = 540;
+    float _stoppingDistance = 0;
+    bool _autoRotates = true;
+    bool _avoidsOthers = true;
+
+    std::unique_ptr<NavRoute> _route;
+    Path _path = Path::None;
+    Vec3 _destination = kZero;
+    /// Where it last put the node, to notice when something else has moved that.
+    std::optional<Vec3> _nodePosition;
+    Vec3 _movedThisFrame = kZero;
+    Vec3 _velocity = kZero;
+    float _tripTime = 0;
+    float _sinceStraightened = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/navigation/nav_box.h"
+
+#include "engine/assets/fields.h"
+#include "engine/navigation/nav_system.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+REGISTER_TYPE(NavFloor);
+REGISTER_TYPE(NavObstacle);
+
+void NavBox::ListFields(Fields& fields) {
+    fields("center", _center);
+    fields.Required("size", _size);
+}
+
+void NavBox::OnDisable() {
+    NavSystem& system = SystemOf<NavSystem>();
+    std::erase(system._movedBoxes, this);
+    Imprint(system._mesh, std::nullopt);
+}
+
+void NavBox::OnMoved() { SystemOf<NavSystem>()._movedBoxes.push_back(this); }
+
+Footprint NavBox::WorldFootprint() const {
+    const Node& node = GetNode();
+    const Vec2 forward = Normalized(OnGround(node.Forward()));
+    return {.center = OnGround(node.Position() + node.Rotation() * _center),
+            .forward = forward == Vec2(0) ? OnGround(kForward) : forward,
+            .halfSize = glm::abs(OnGround(_size)) / 2.f};
+}
+
+void NavBox::Imprint(NavMesh& mesh, const std::optional<Footprint>& footprint) {
+    if (footprint == _imprint)
+        return;
+    if (_imprint)
+        mesh.Remove(_layer, *_imprint);
+    _imprint = footprint;
+    if (_imprint)
+        mesh.Add(_layer, *_imprint);
+}
+
+} // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/navigation/nav_agent.h"
+
+#include <iostream>
+#include <random>
+
+#include "engine/navigation/nav_system.h"
+#include "engine/time/time.h"
+#include "support/nav_yard.h"
+#include "support/near.h"
+#include "support/test_world.h"
+
+namespace engine {
+namespace {
+
+bool HasArrived(const NavAgent& agent) {
+    return !agent.IsPathPending() && agent.RemainingDistance() < agent.StoppingDistance() + 0.1f;
+}
+
+/// The parameter is the frame rate.
+struct NavAgents : testing::TestWithParam<int> {
+    NavAgents() {
+        world.Load(R"([
+            {"name": "Floor", "components": {"NavFloor": {"size": [30, 0, 30]}}},
+            {"name": "Shelf", "active": false, "rotation": [0, 90, 0],
+             "components": {"NavObstacle": {"size": [6, 1, 2]}}},
+            {"name": "Ann", "position": [-6, 0, 0], "components": {"NavAgent": {"speed": 6}}},
+            {"name": "Bob", "position": [6, 0, 10], "components": {"NavAgent": {"stoppingDistance": 0.5}}}])");
+        ann = &world.At<NavAgent>("Ann");
+        bob = &world.At<NavAgent>("Bob");
+    }
+
+    static Vec3 Where(const NavAgent* agent) { return agent->GetNode().Position(); }
+
+    support::TestWorld world{GetParam()};
+    NavAgent* ann = nullptr;
+    NavAgent* bob = nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(, NavAgents, testing::Values(60, 30, 15), testing::PrintToStringParamName());
+
+TEST_P(NavAgents, ArriveWithoutOvershootAndThenStandStill) {
+    for (const float x : {6.f, 4.9f}) {
+        const Vec3 goal(x, 0, 0);
+        const Vec3 way = Normalized(goal - Where(ann));
+        ann->SetDestination(goal);
+        EXPECT_FALSE(HasArrived(*ann)) << "the last trip's end must not count";
+        for (int frame = 0; frame < 3 * GetParam(); ++frame) {
+            world.Step();
+            ASSERT_GE(glm::dot(ann->Velocity(), way), 0);
+            ASSERT_LE(glm::length(ann->Velocity()), 6.001f);
+            ASSERT_NEAR(ann->RemainingDistance(), glm::dot(goal - Where(ann), way), 1e-3f);
+        }
+        EXPECT_THAT(Where(ann), Near(goal, 0.003f));
+        EXPECT_EQ(ann->Velocity(), kZero);
+        EXPECT_GT(glm::dot(ann->GetNode().Forward(), way), 0.9f);
+    }
+
+    bob->SetAutoRotates(false);
+    bob->SetDestination({10, 0, 10});
+    world.Run(0.4);
+    EXPECT_NEAR(bob->TripTime(), 0.4f, 0.01f);
+    world.Run(3);
+    EXPECT_THAT(Where(bob), Near(Vec3(9.5f, 0, 10), 0.003f));
+    EXPECT_THAT(bob->GetNode().Forward(), Near(kForward));
+    EXPECT_EQ(bob->TripTime(), 0);
+}
+
+TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAndIsWalkedRound) {
+    bob->Warp({0.5f, 0, 1});
+    ann->SetDestination({6, 0, -1});
+    world.Run(0.2);
+    world.NodeAt("Shelf").SetActive(true);
+    EXPECT_TRUE(world.RunUntil([&] {
+        EXPECT_TRUE(std::abs(Where(ann).x) > 1.3f || std::abs(Where(ann).z) > 3.3f);
+        return HasArrived(*ann);
+    }, 4));
+    EXPECT_THAT(Where(ann), Near(Vec3(6, 0, -1), 0.1f));
+    EXPECT_THAT(Where(bob), Near(Vec3(1 + kAgentRadius, 0, 1), 0.07f));
+
+    world.NodeAt("Shelf").SetActive(false);
+    EXPECT_NEAR(NavSystem::FindPath({-3, 0, 1}, {3, 0, 1}).Length(), 6, 0.01f);
+}
+
+TEST_P(NavAgents, MovingSlidesAlongWallsAndIgnoresTheCrowd) {
+    world.NodeAt("Shelf").SetActive(true);
+    bob->Warp({-3, 0, -2});
+    ann->Warp({-5, 0, -2});
+    const auto push = [&](Vec3 velocity) {
+        for (int frame = 0; frame < GetParam(); ++frame) {
+            ann->Move(velocity / static_cast<float>(GetParam()));
+            world.Step();
+        }
+    };
+    push({3, 0, 0});
+    EXPECT_THAT(Where(ann), Near(Vec3(-2, 0, -2)));
+    EXPECT_THAT(Where(bob), Near(Vec3(-3, 0, -2)));
+    push({8, 0, 4});
+    EXPECT_THAT(Where(ann), Near(Vec3(-1 - kAgentRadius, 0, 2), 0.07f));
+    EXPECT_THAT(ann->Velocity(), Near(Vec3(0, 0, 4), 0.01f));
+}
+
+TEST_P(NavAgents, SwitchedOffTheyLeaveTheNodeAloneAndLaterStartFromIt) {
+    ann->SetDestination({6, 0, 0});
+    world.Run(0.5);
+    ann->SetEnabled(false);
+    ann->GetNode().SetPosition({0, 1, -8});
+    world.Run(0.5);
+    EXPECT_EQ(Where(ann), Vec3(0, 1, -8));
+    ann->SetEnabled(true);
+    world.Run(0.5);
+    EXPECT_THAT(Where(ann), Near(Vec3(0, 0, -8)));
+    EXPECT_FALSE(ann->HasPath());
+}
+
+TEST_P(NavAgents, PassEachOtherWithRoomToSpare) {
+    for (const bool bobWalks : {true, false}) {
+        ann->Warp({-6, 0, 0});
+        bob->Warp({3, 0, 0});
+        ann->SetDestination({6, 0, 0});
+        bobWalks ? bob->SetDestination({-6, 0, 0}) : bob->SetEnabled(false);
+        float closest = 100;
+        EXPECT_TRUE(world.RunUntil([&] {
+            closest = std::min(closest, glm::distance(Where(ann), Where(bob)));
+            return HasArrived(*ann);
+        }, 3));
+        EXPECT_GT(closest, 2 * kAgentRadius) << "Bob walks: " << bobWalks;
+    }
+}
+
+struct NavCrowd : testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, NavCrowd, testing::Values(60, 15), testing::PrintToStringParamName());
+
+TEST_P(NavCrowd, FortyAgentsReachTheirSpotsInRowsAndQueuesForHalfAnHour) {
+    struct Walker {
+        NavAgent* agent;
+        double since = 0; ///< When it set out or arrived.
+        bool isWalking = false;
+    };
+    support::TestWorld world(GetParam());
+    support::NavYard yard;
+    world.Load(yard.nodes);
+    std::vector<Walker> walkers;
+    for (NavAgent* agent : Scene::Current().FindAll<NavAgent>())
+        walkers.push_back({agent});
+
+    // Walker i holds spot i; the spots after theirs are free.
+    std::mt19937 random(7);
+    int trips = 0;
+    double longest = 0;
+    while (Time::Now() < 30 * 60) {
+        world.Step();
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            auto& [agent, since, isWalking] = walkers[i];
+            const double elapsed = Time::Now() - since;
+            if (isWalking && !HasArrived(*agent)) {
+                longest = std::max(longest, elapsed);
+                continue;
+            }
+            ASSERT_LT(glm::distance(agent->GetNode().Position(), yard.spots[i]), 0.1f);
+            if (std::exchange(isWalking, false)) {
+                ++trips;
+                since = Time::Now();
+            } else if (elapsed > static_cast<double>(i % 8)) {
+                std::swap(yard.spots[i], yard.spots[walkers.size() + random() % (yard.spots.size() - walkers.size())]);
+                agent->SetDestination(yard.spots[i]);
+                since = Time::Now();
+                isWalking = true;
+            }
+        }
+    }
+    std::cout << trips << " trips, the longest " << longest << " s\n";
+    EXPECT_LT(longest, 30);
+    EXPECT_GT(trips, 5000);
+}
+
+} // namespace
+} // namespace engine
