@@ -16,7 +16,7 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(recast INTERFACE Recast Detour DetourTileCache DetourCrowd)
+target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
 
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)

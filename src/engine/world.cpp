@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/math/random.h"
+#include "engine/navigation/nav_system.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/sound_device.h"
 #include "engine/scene/scene.h"
@@ -75,11 +77,13 @@ void World::Step(float realDeltaTime) {
 
     while (time.TakeFixedStep()) {
         scene.Run(Phase::FixedStep);
+        SystemOf<Physics>().Step();
     }
 
     scene.Run(Phase::Frame);
     SystemOf<Scheduler>().Step();
     SystemOf<Tweener>().Step();
+    Guarded([] { SystemOf<NavSystem>().Step(Time::Delta()); });
 
     SystemOf<AnimationPlayers>().Step();
     SystemOf<ParticleSystems>().Step();

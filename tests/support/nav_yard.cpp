@@ -7,19 +7,17 @@ namespace support {
 NavYard::NavYard() {
     constexpr float kGap = 1.1f;
     nodes = R"([{"name": "Floor", "components": {"NavFloor": {"size": [50, 0, 60]}}})";
-    const auto addFixture = [this, count = 0](float x, float z, float width, float depth) mutable {
+    auto addFixture = [this, count = 0](float x, float z, float width, float depth) mutable {
         nodes += fmt::format(R"(, {{"name": "Fixture{}", "position": [{}, 0, {}], "components": {{
             "NavObstacle": {{"size": [{}, 1, {}]}}, "BoxTrigger": {{"size": [{}, 2, {}]}}}}}})",
                              count++, x, z, width, depth, width + 2, depth + 2);
     };
 
-    for (const float x : {-13.f, 13.f})
-        addFixture(x, 0, 24, 0.3f);
+    for (const float x : {-13.f, 13.f}) addFixture(x, 0, 24, 0.3f);
     for (const float z : {5.f, 9.f, 13.f}) {
         for (const float x : {-10.f, -5.f, 0.f, 5.f, 10.f}) {
             addFixture(x, z, 3.2f, 1.2f);
-            for (const float along : {-kGap, 0.f, kGap})
-                spots.emplace_back(x + along, 0, z - 1.2f);
+            for (const float along : {-kGap, 0.f, kGap}) spots.emplace_back(x + along, 0, z - 1.2f);
         }
     }
     for (const float z : {-3.f, -6.f, -9.f}) {
@@ -35,4 +33,4 @@ NavYard::NavYard() {
     nodes += "]";
 }
 
-} // namespace support
+}  // namespace support

@@ -20,4 +20,4 @@ struct NavYard {
     std::vector<engine::Vec3> spots;
 };
 
-} // namespace support
+}  // namespace support

@@ -11,7 +11,7 @@ namespace {
 constexpr float kArrivalTolerance = 0.002f;
 constexpr float kStraightenInterval = 0.25f;
 
-} // namespace
+}  // namespace
 
 REGISTER_TYPE(NavAgent);
 
@@ -32,17 +32,20 @@ void NavAgent::OnCreate() {
     system._agents.push_back(this);
 }
 
-void NavAgent::OnDestroy() { std::erase(SystemOf<NavSystem>()._agents, this); }
+void NavAgent::OnDestroy() {
+    std::erase(SystemOf<NavSystem>()._agents, this);
+}
 
 void NavAgent::SetDestination(Vec3 destination) {
-    if (_path != Path::None && destination == _destination)
-        return;
+    if (_path != Path::None && destination == _destination) return;
     _destination = destination;
     _path = Path::Pending;
     _tripTime = 0;
 }
 
-Vec3 NavAgent::Destination() const { return _path == Path::None ? GetNode().Position() : _destination; }
+Vec3 NavAgent::Destination() const {
+    return _path == Path::None ? GetNode().Position() : _destination;
+}
 
 void NavAgent::Warp(Vec3 position) {
     Halt();
@@ -50,11 +53,9 @@ void NavAgent::Warp(Vec3 position) {
 }
 
 void NavAgent::Move(Vec3 offset) {
-    if (!IsActive())
-        return;
+    if (!IsActive()) return;
     SystemOf<NavSystem>().Mesh();
-    if (FindFooting())
-        Slide(OnGround(offset));
+    if (FindFooting()) Slide(OnGround(offset));
 }
 
 float NavAgent::RemainingDistance() const {
@@ -62,12 +63,9 @@ float NavAgent::RemainingDistance() const {
 }
 
 void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
-    if (!FindFooting())
-        return;
-    if (IsPathPending())
-        _path = _route->Plan(_destination) ? Path::Found : Path::None;
-    if (deltaTime <= 0)
-        return;
+    if (!FindFooting()) return;
+    if (IsPathPending()) _path = _route->Plan(_destination) ? Path::Found : Path::None;
+    if (deltaTime <= 0) return;
 
     if (HasPath() && _route->Remaining() > _stoppingDistance + kArrivalTolerance)
         Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
@@ -78,8 +76,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
 
 void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
     _tripTime += deltaTime;
-    if (_speed <= 0)
-        return;
+    if (_speed <= 0) return;
     _sinceStraightened += deltaTime;
     if (_sinceStraightened >= kStraightenInterval) {
         _sinceStraightened = 0;
@@ -90,7 +87,8 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     const Vec2 velocity = Steer(self, course, crowd, deltaTime);
     if (_autoRotates) {
         Node& node = GetNode();
-        node.SetRotation(RotateTowards(node.Rotation(), LookRotation(FromGround(velocity)), _turnSpeed * deltaTime));
+        node.SetRotation(
+            RotateTowards(node.Rotation(), LookRotation(FromGround(velocity)), _turnSpeed * deltaTime));
     }
     Slide(velocity * deltaTime);
 }
@@ -98,12 +96,9 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
 /// Catches up with a changed mesh and with a node that something else has moved.
 bool NavAgent::FindFooting() {
     const Vec3 position = GetNode().Position();
-    if (_route->IsPlaced() && position == _nodePosition)
-        return true;
-    if (HasPath())
-        _path = Path::Pending;
-    if (!_route->Place(position))
-        return false;
+    if (_route->IsPlaced() && position == _nodePosition) return true;
+    if (HasPath()) _path = Path::Pending;
+    if (!_route->Place(position)) return false;
     PlaceNode();
     return true;
 }
@@ -127,4 +122,4 @@ void NavAgent::Halt() {
     _tripTime = 0;
 }
 
-} // namespace engine
+}  // namespace engine

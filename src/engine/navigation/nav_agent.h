@@ -64,7 +64,7 @@ private:
     void Halt();
 
     float _speed = 3.5f;
-    float _turnSpeed = 540;
+    float _turnSpeed = 720;  ///< Degrees per second.
     float _stoppingDistance = 0;
     bool _autoRotates = true;
     bool _avoidsOthers = true;
@@ -80,4 +80,4 @@ private:
     float _sinceStraightened = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,7 +20,9 @@ void NavBox::OnDisable() {
     Imprint(system._mesh, std::nullopt);
 }
 
-void NavBox::OnMoved() { SystemOf<NavSystem>()._movedBoxes.push_back(this); }
+void NavBox::OnMoved() {
+    SystemOf<NavSystem>()._movedBoxes.push_back(this);
+}
 
 Footprint NavBox::WorldFootprint() const {
     const Node& node = GetNode();
@@ -31,13 +33,10 @@ Footprint NavBox::WorldFootprint() const {
 }
 
 void NavBox::Imprint(NavMesh& mesh, const std::optional<Footprint>& footprint) {
-    if (footprint == _imprint)
-        return;
-    if (_imprint)
-        mesh.Remove(_layer, *_imprint);
+    if (footprint == _imprint) return;
+    if (_imprint) mesh.Remove(_layer, *_imprint);
     _imprint = footprint;
-    if (_imprint)
-        mesh.Add(_layer, *_imprint);
+    if (_imprint) mesh.Add(_layer, *_imprint);
 }
 
-} // namespace engine
+}  // namespace engine

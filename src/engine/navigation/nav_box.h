@@ -43,4 +43,4 @@ public:
     NavObstacle() : NavBox(NavMesh::Layer::Obstacle) {}
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/navigation/nav_mesh.h"
 
-#include <DetourCommon.h>
-#include <DetourNavMeshQuery.h>
-
 #include <algorithm>
 #include <array>
 #include <new>
 #include <tuple>
 #include <utility>
+
+#include <DetourCommon.h>
+#include <DetourNavMeshQuery.h>
 
 namespace engine {
 namespace {
@@ -20,7 +20,9 @@ constexpr int kMaxSearchNodes = 4096;
 constexpr float kOnMeshTolerance = 0.05f;
 constexpr float kWayOutRanges[] = {8.f, 48.f};
 
-Vec3 SearchBox(float range) { return {range, 1.f, range}; }
+Vec3 SearchBox(float range) {
+    return {range, 1.f, range};
+}
 
 float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
     const auto vertex = [&](int i) { return &tile.verts[polygon.verts[i] * 3]; };
@@ -30,17 +32,17 @@ float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
     return area;
 }
 
-} // namespace
+}  // namespace
 
 float NavPath::Length() const {
     float length = 0.f;
-    for (size_t i = 1; i < corners.size(); ++i)
-        length += glm::distance(corners[i - 1], corners[i]);
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
     return length;
 }
 
 NavMesh::NavMesh()
-    : _mesh(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()),
+    : _mesh(std::make_unique<dtNavMesh>()),
+      _query(std::make_unique<dtNavMeshQuery>()),
       _filter(std::make_unique<dtQueryFilter>()) {
     const dtNavMeshParams params{{}, NavTile::kSize, NavTile::kSize, kMaxTiles, kMaxPolygonsPerTile};
     if (dtStatusFailed(_mesh->init(&params)) || dtStatusFailed(_query->init(_mesh.get(), kMaxSearchNodes)))
@@ -73,12 +75,10 @@ void NavMesh::MarkStale(const Footprint& footprint) {
 }
 
 void NavMesh::Bake() {
-    if (_staleTiles.empty())
-        return;
+    if (_staleTiles.empty()) return;
     ++_revision;
     _islandAreas.clear();
-    for (const NavTile tile : std::exchange(_staleTiles, {}))
-        tile.Bake(*_mesh, _floors, _obstacles);
+    for (const NavTile tile : std::exchange(_staleTiles, {})) tile.Bake(*_mesh, _floors, _obstacles);
 }
 
 std::optional<NavSpot> NavMesh::FindFreeSpot(Vec3 point) {
@@ -86,11 +86,9 @@ std::optional<NavSpot> NavMesh::FindFreeSpot(Vec3 point) {
     NavSpot spot;
     const Vec3 box = SearchBox(kOnMeshTolerance);
     _query->findNearestPoly(&point.x, &box.x, _filter.get(), &spot.polygon, &spot.position.x);
-    if (spot.polygon && glm::distance(spot.position, point) <= kOnMeshTolerance)
-        return spot;
+    if (spot.polygon && glm::distance(spot.position, point) <= kOnMeshTolerance) return spot;
     for (const float range : kWayOutRanges)
-        if (const std::optional<NavSpot> wayOut = FindWayOut(point, range))
-            return wayOut;
+        if (const std::optional<NavSpot> wayOut = FindWayOut(point, range)) return wayOut;
     return std::nullopt;
 }
 
@@ -126,16 +124,14 @@ bool NavMesh::IsWayOutClear(Vec2 from, Vec2 to) const {
         const bool blocked = std::ranges::any_of(_obstacles, [&](const Footprint& obstacle) {
             return obstacle.Grown(kMargin).Contains(point) && !obstacle.Grown(kMargin).Contains(from);
         });
-        if (blocked || (wasOnFloor && !onFloor))
-            return false;
+        if (blocked || (wasOnFloor && !onFloor)) return false;
         wasOnFloor = onFloor;
     }
     return true;
 }
 
 float NavMesh::IslandArea(NavPolygon polygon) {
-    if (const auto [known, isNew] = _islandAreas.try_emplace(polygon); !isNew)
-        return known->second;
+    if (const auto [known, isNew] = _islandAreas.try_emplace(polygon); !isNew) return known->second;
 
     std::vector<NavPolygon> island{polygon};
     float area = 0.f;
@@ -148,8 +144,7 @@ float NavMesh::IslandArea(NavPolygon polygon) {
             if (_islandAreas.try_emplace(tile->links[link].ref).second)
                 island.push_back(tile->links[link].ref);
     }
-    for (const NavPolygon member : island)
-        _islandAreas[member] = area;
+    for (const NavPolygon member : island) _islandAreas[member] = area;
     return area;
 }
 
@@ -169,8 +164,7 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to) {
     Bake();
     const std::optional<NavSpot> start = FindFreeSpot(from);
     const std::optional<NavSpot> goal = FindFreeSpot(to);
-    if (!start || !goal)
-        return {};
+    if (!start || !goal) return {};
 
     std::array<NavPolygon, kMaxPathPolygons> polygons;
     NavSpot end = *goal;
@@ -182,4 +176,4 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to) {
     return {{corners.begin(), corners.begin() + cornerCount}, end.polygon == goal->polygon};
 }
 
-} // namespace engine
+}  // namespace engine

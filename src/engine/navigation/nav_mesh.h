@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/navigation/nav_tile.h"
-
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/navigation/nav_tile.h"
 
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -22,8 +22,8 @@ struct NavSpot {
 
 /// The shortest way that was found between two points.
 struct NavPath {
-    std::vector<Vec3> corners; ///< From the start to the end, both moved onto the mesh.
-    bool complete = false;     ///< False when the goal is cut off: the path then ends as near as it gets.
+    std::vector<Vec3> corners;  ///< From the start to the end, both moved onto the mesh.
+    bool complete = false;      ///< False when the goal is cut off: the path then ends as near as it gets.
 
     float Length() const;
 };
@@ -76,4 +76,4 @@ private:
     int _revision = 0;
 };
 
-} // namespace engine
+}  // namespace engine

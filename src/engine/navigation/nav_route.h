@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/navigation/nav_mesh.h"
+#include <array>
 
 #include <DetourPathCorridor.h>
 
-#include <array>
+#include "engine/navigation/nav_mesh.h"
 
 namespace engine {
 
@@ -41,6 +41,7 @@ public:
 private:
     static constexpr int kLookAhead = 4;
 
+    bool PlanTo(NavSpot end);
     void FindCorners();
 
     NavMesh& _mesh;
@@ -50,6 +51,7 @@ private:
     Vec2 _heading{0.f, 1.f};
     float _remaining = 0.f;
     int _revision = -1;
+    bool _hasGoal = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,11 +7,12 @@
 
 namespace engine {
 
-NavPath NavSystem::FindPath(Vec3 from, Vec3 to) { return SystemOf<NavSystem>().Mesh().FindPath(from, to); }
+NavPath NavSystem::FindPath(Vec3 from, Vec3 to) {
+    return SystemOf<NavSystem>().Mesh().FindPath(from, to);
+}
 
 NavMesh& NavSystem::Mesh() {
-    for (NavBox* box : _movedBoxes)
-        box->Imprint(_mesh, box->WorldFootprint());
+    for (NavBox* box : _movedBoxes) box->Imprint(_mesh, box->WorldFootprint());
     _movedBoxes.clear();
     _mesh.Bake();
     return _mesh;
@@ -23,14 +24,12 @@ void NavSystem::Step(float deltaTime) {
     _present.clear();
     _crowd.clear();
     for (NavAgent* agent : _agents) {
-        if (!agent->GetNode().IsActive())
-            continue;
+        if (!agent->GetNode().IsActive()) continue;
         _present.push_back(agent);
         _crowd.push_back({OnGround(agent->GetNode().Position()), OnGround(agent->Velocity())});
     }
     for (std::size_t i = 0; i < _present.size(); ++i)
-        if (_present[i]->IsActive())
-            _present[i]->Step(_crowd[i], _crowd, deltaTime);
+        if (_present[i]->IsActive()) _present[i]->Step(_crowd[i], _crowd, deltaTime);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -32,4 +32,4 @@ private:
     std::vector<Pedestrian> _crowd;
 };
 
-} // namespace engine
+}  // namespace engine

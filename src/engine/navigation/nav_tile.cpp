@@ -1,12 +1,12 @@
 #include "engine/navigation/nav_tile.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <fmt/format.h>
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -32,8 +32,7 @@ void ForEachCoveredCell(Vec2 origin, std::span<const Footprint> footprints, floa
         const Vec2i end = cellAt(grown.center + grown.Extent() + kCellSize / 2);
         for (int z = begin.y; z < end.y; ++z)
             for (int x = begin.x; x < end.x; ++x)
-                if (grown.Contains(origin + (Vec2(x, z) + 0.5f) * kCellSize))
-                    visit(x, z);
+                if (grown.Contains(origin + (Vec2(x, z) + 0.5f) * kCellSize)) visit(x, z);
     }
 }
 
@@ -66,9 +65,8 @@ bool Polygonize(rcContext& context, rcCompactHeightfield& cells, rcPolyMesh& pol
 }
 
 bool AddTile(dtNavMesh& mesh, NavTile tile, rcPolyMesh& polygons) {
-    if (polygons.npolys == 0)
-        return true;
-    std::fill_n(polygons.flags, polygons.npolys, 1); // Queries pass over polygons that have no flag.
+    if (polygons.npolys == 0) return true;
+    std::fill_n(polygons.flags, polygons.npolys, 1);  // Queries pass over polygons that have no flag.
 
     dtNavMeshCreateParams params{};
     params.verts = polygons.verts;
@@ -96,7 +94,7 @@ bool AddTile(dtNavMesh& mesh, NavTile tile, rcPolyMesh& polygons) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void NavTile::Bake(dtNavMesh& mesh, std::span<const Footprint> floors,
                    std::span<const Footprint> obstacles) const {
@@ -112,4 +110,4 @@ void NavTile::Bake(dtNavMesh& mesh, std::span<const Footprint> floors,
             fmt::format("The navigation mesh cannot be baked at x = {}, z = {}", x * kSize, z * kSize));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/navigation/footprint.h"
-
 #include <span>
+
+#include "engine/navigation/footprint.h"
 
 class dtNavMesh;
 
@@ -26,4 +26,4 @@ struct NavTile {
     void Bake(dtNavMesh& mesh, std::span<const Footprint> floors, std::span<const Footprint> obstacles) const;
 };
 
-} // namespace engine
+}  // namespace engine

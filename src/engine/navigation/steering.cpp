@@ -7,11 +7,12 @@ namespace {
 
 constexpr float kPersonalSpace = 0.9f;  // between two middles; less than the gap between queue spots
 constexpr float kSightRange = 4.f;
-constexpr float kForesight = 0.8f;      // seconds
-constexpr float kShortestDodge = 0.15f; // seconds
-constexpr float kResponse = 14.f;       // per second
-constexpr float kBraking = 24.f;        // units per second squared
-constexpr float kLeastProgress = 0.3f;  // of the speed with nobody about
+constexpr float kForesight = 0.8f;       // seconds
+constexpr float kShortestDodge = 0.15f;  // seconds
+constexpr float kEagerness = 1.6f;       // makes up for the lag of the response
+constexpr float kResponse = 14.f;        // per second
+constexpr float kBraking = 24.f;         // units per second squared
+constexpr float kLeastProgress = 0.3f;   // of the speed with nobody about
 constexpr float kStraightStretch = 0.25f;
 constexpr float kFadeStretch = 0.75f;
 
@@ -20,24 +21,22 @@ Vec2 Dodge(const Pedestrian& self, Vec2 wanted, float foresight, std::span<const
     Vec2 dodge{0.f};
     for (const Pedestrian& other : crowd) {
         const Vec2 offset = other.position - self.position;
-        if (glm::dot(offset, offset) > kSightRange * kSightRange || &other == &self)
-            continue;
+        if (glm::dot(offset, offset) > kSightRange * kSightRange || &other == &self) continue;
         const Vec2 closing = wanted - other.velocity;
         const float approach = glm::dot(offset, closing);
         const float time = approach > 0.f ? std::min(approach / glm::dot(closing, closing), foresight) : 0.f;
         const Vec2 miss = offset - closing * time;
         const float gap = glm::length(miss);
-        if (gap >= kPersonalSpace)
-            continue;
+        if (gap >= kPersonalSpace) continue;
         // Head on, both keep to their right. Two who walk as one part by their order in the crowd.
         const float side = approach > 0.f || &self < &other ? 1.f : -1.f;
         const Vec2 away = gap > 0.01f ? -miss / gap : RightOf(glm::normalize(wanted)) * side;
         dodge += away * (kPersonalSpace - gap) / std::max(time, kShortestDodge);
     }
-    return dodge;
+    return dodge * kEagerness;
 }
 
-} // namespace
+}  // namespace
 
 Vec2 Steer(const Pedestrian& self, const Course& course, std::span<const Pedestrian> crowd, float deltaTime) {
     const float speed =
@@ -54,4 +53,4 @@ Vec2 Steer(const Pedestrian& self, const Course& course, std::span<const Pedestr
     return velocity * std::min(1.f, speed / glm::length(velocity));
 }
 
-} // namespace engine
+}  // namespace engine

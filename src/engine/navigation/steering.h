@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/navigation/footprint.h"
-
 #include <span>
+
+#include "engine/navigation/footprint.h"
 
 namespace engine {
 
@@ -14,9 +14,9 @@ struct Pedestrian {
 
 /// Where a walker wants to go.
 struct Course {
-    Vec2 heading{0.f, 1.f}; ///< The unit direction to the next corner.
-    float distance = 0.f;   ///< What is left to walk; above zero.
-    float speed = 0.f;      ///< Top speed; above zero.
+    Vec2 heading{0.f, 1.f};  ///< The unit direction to the next corner.
+    float distance = 0.f;    ///< What is left to walk; above zero.
+    float speed = 0.f;       ///< Top speed; above zero.
 };
 
 /// The velocity of `self` for the next `deltaTime` seconds. It gives way to the `crowd` (of which `self`
@@ -24,4 +24,4 @@ struct Course {
 /// People may therefore brush through each other in a tight spot, and nothing can jam.
 Vec2 Steer(const Pedestrian& self, const Course& course, std::span<const Pedestrian> crowd, float deltaTime);
 
-} // namespace engine
+}  // namespace engine

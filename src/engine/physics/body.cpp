@@ -15,4 +15,4 @@ void Body::OnFixedStep() {
     _velocity += gain;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ private:
     Vec3 _velocity = kZero;
 };
 
-} // namespace engine
+}  // namespace engine

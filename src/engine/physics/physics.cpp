@@ -11,8 +11,7 @@ std::optional<RayHit> Physics::CastRay(const Ray& ray) {
     const Ray unit{ray.origin, Normalized(ray.direction)};
     std::optional<RayHit> nearest;
     for (Trigger* trigger : Scene::Current().FindAll<Trigger>()) {
-        if (!trigger->IsActive())
-            continue;
+        if (!trigger->IsActive()) continue;
         const std::optional<float> distance = RayDistance(trigger->WorldShape(), unit);
         if (distance && (!nearest || *distance < nearest->distance))
             nearest = {trigger, unit.At(*distance), *distance};
@@ -21,10 +20,8 @@ std::optional<RayHit> Physics::CastRay(const Ray& ray) {
 }
 
 void Physics::Step() {
-    for (Trigger* trigger : _moved)
-        Place(*trigger);
-    for (Trigger* trigger : _moved)
-        FindChanges(*trigger);
+    for (Trigger* trigger : _moved) Place(*trigger);
+    for (Trigger* trigger : _moved) FindChanges(*trigger);
     _moved.clear();
     ReportChanges();
 }
@@ -35,15 +32,13 @@ void Physics::Add(Trigger& trigger) {
 }
 
 void Physics::Remove(Trigger& trigger) {
-    if (std::exchange(trigger._hasMoved, false))
-        std::erase(_moved, &trigger);
+    if (std::exchange(trigger._hasMoved, false)) std::erase(_moved, &trigger);
     _grid.Move(trigger, std::exchange(trigger._cells, {}), {});
     trigger._isPlaced = false;
 }
 
 void Physics::NoteMove(Trigger& trigger) {
-    if (!std::exchange(trigger._hasMoved, true))
-        _moved.push_back(&trigger);
+    if (!std::exchange(trigger._hasMoved, true)) _moved.push_back(&trigger);
 }
 
 void Physics::Place(Trigger& trigger) {
@@ -60,14 +55,12 @@ void Physics::FindChanges(Trigger& trigger) {
     const auto check = [&](Trigger& other, bool isInContact) {
         Trigger* earlier = &trigger;
         Trigger* later = &other;
-        if (earlier->_order > later->_order)
-            std::swap(earlier, later);
+        if (earlier->_order > later->_order) std::swap(earlier, later);
         if (Overlap(earlier->_shape, later->_shape) != isInContact)
             _changes.push_back({!isInContact, earlier, later});
     };
 
-    for (const Trigger::Contact& contact : trigger._contacts)
-        check(*contact.other, true);
+    for (const Trigger::Contact& contact : trigger._contacts) check(*contact.other, true);
 
     _nearby.clear();
     _grid.Collect(trigger._cells, _nearby);
@@ -85,11 +78,10 @@ void Physics::ReportChanges() {
 
     for (const auto& [isEnter, earlier, later] : _changes) {
         // A handler may have switched one of them off, or off and on again.
-        if (!earlier->_isPlaced || !later->_isPlaced)
-            continue;
+        if (!earlier->_isPlaced || !later->_isPlaced) continue;
         isEnter ? earlier->Meet(*later) : earlier->Part(*later);
     }
     _changes.clear();
 }
 
-} // namespace engine
+}  // namespace engine

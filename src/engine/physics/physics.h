@@ -48,4 +48,4 @@ private:
     std::uint64_t _nextOrder = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/math/math.h"
-
 #include <optional>
 #include <variant>
+
+#include "engine/math/math.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace engine {
 struct BoxShape {
     Vec3 center{0.f};
     Vec3 halfSize{0.5f};
-    glm::mat3 axes{1.f}; ///< Its unit axes, as columns.
+    glm::mat3 axes{1.f};  ///< Its unit axes, as columns.
 };
 
 /// Everything within `radius` of a segment. With both ends in one place it is a sphere.
@@ -42,4 +42,4 @@ bool Overlap(const Shape& a, const Shape& b);
 /// The distance at which a ray of unit direction enters the shape. A ray that starts inside does not.
 std::optional<float> RayDistance(const Shape& shape, const Ray& ray);
 
-} // namespace engine
+}  // namespace engine

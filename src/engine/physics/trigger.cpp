@@ -16,20 +16,22 @@ void Trigger::ListFields(Fields& fields) {
     fields("sensor", _isSensor);
 }
 
-void Trigger::OnEnable() { SystemOf<Physics>().Add(*this); }
+void Trigger::OnEnable() {
+    SystemOf<Physics>().Add(*this);
+}
 
 void Trigger::OnDisable() {
     SystemOf<Physics>().Remove(*this);
-    while (!_contacts.empty())
-        Part(*_contacts.front().other);
+    while (!_contacts.empty()) Part(*_contacts.front().other);
 }
 
 void Trigger::OnMoved() {
-    if (!_hasMoved)
-        SystemOf<Physics>().NoteMove(*this);
+    if (!_hasMoved) SystemOf<Physics>().NoteMove(*this);
 }
 
-Vec3 Trigger::Center() const { return GetNode().LocalToWorld(_center); }
+Vec3 Trigger::Center() const {
+    return GetNode().LocalToWorld(_center);
+}
 
 Trigger::Contact* Trigger::ContactWith(const Trigger& other) {
     const auto found = std::ranges::find(_contacts, &other, &Contact::other);
@@ -51,7 +53,8 @@ void Trigger::Part(Trigger& other) {
 }
 
 void Trigger::ReportEnter(Trigger& other) {
-    for (Contact* contact; (contact = ContactWith(other)) && contact->heardEnter < GetNode().Components().size();)
+    for (Contact* contact;
+         (contact = ContactWith(other)) && contact->heardEnter < GetNode().Components().size();)
         Guarded([&] { GetNode().Components()[contact->heardEnter++]->OnTriggerEnter(other); });
 }
 
@@ -94,4 +97,4 @@ Shape CapsuleTrigger::WorldShape() const {
     return CapsuleShape{center - half, center + half, radius};
 }
 
-} // namespace engine
+}  // namespace engine

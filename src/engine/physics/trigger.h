@@ -7,7 +7,8 @@ namespace engine {
 
 /// A volume that reports overlaps. Two volumes meet when at least one is a sensor: characters carry sensors,
 /// fixtures plain volumes. Every component of both nodes, enabled or not, hears `OnTriggerEnter` at the next
-/// fixed step and later one `OnTriggerExit`. When a volume stops being active, the exits come inside that call.
+/// fixed step and later one `OnTriggerExit`. When a volume stops being active, the exits come inside that
+/// call.
 class Trigger : public Component {
 public:
     void ListFields(Fields& fields) override;
@@ -85,4 +86,4 @@ private:
     float _height = 2;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/physics/shapes.h"
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/physics/shapes.h"
 
 namespace engine {
 
@@ -32,4 +32,4 @@ private:
     std::unordered_map<std::uint64_t, std::vector<Trigger*>> _cells;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -69,10 +69,12 @@ TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAndIsWalkedRound) {
     ann->SetDestination({6, 0, -1});
     world.Run(0.2);
     world.NodeAt("Shelf").SetActive(true);
-    EXPECT_TRUE(world.RunUntil([&] {
-        EXPECT_TRUE(std::abs(Where(ann).x) > 1.3f || std::abs(Where(ann).z) > 3.3f);
-        return HasArrived(*ann);
-    }, 4));
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            EXPECT_TRUE(std::abs(Where(ann).x) > 1.3f || std::abs(Where(ann).z) > 3.3f);
+            return HasArrived(*ann);
+        },
+        4));
     EXPECT_THAT(Where(ann), Near(Vec3(6, 0, -1), 0.1f));
     EXPECT_THAT(Where(bob), Near(Vec3(1 + kAgentRadius, 0, 1), 0.07f));
 
@@ -118,10 +120,12 @@ TEST_P(NavAgents, PassEachOtherWithRoomToSpare) {
         ann->SetDestination({6, 0, 0});
         bobWalks ? bob->SetDestination({-6, 0, 0}) : bob->SetEnabled(false);
         float closest = 100;
-        EXPECT_TRUE(world.RunUntil([&] {
-            closest = std::min(closest, glm::distance(Where(ann), Where(bob)));
-            return HasArrived(*ann);
-        }, 3));
+        EXPECT_TRUE(world.RunUntil(
+            [&] {
+                closest = std::min(closest, glm::distance(Where(ann), Where(bob)));
+                return HasArrived(*ann);
+            },
+            3));
         EXPECT_GT(closest, 2 * kAgentRadius) << "Bob walks: " << bobWalks;
     }
 }
@@ -132,15 +136,14 @@ INSTANTIATE_TEST_SUITE_P(, NavCrowd, testing::Values(60, 15), testing::PrintToSt
 TEST_P(NavCrowd, FortyAgentsReachTheirSpotsInRowsAndQueuesForHalfAnHour) {
     struct Walker {
         NavAgent* agent;
-        double since = 0; ///< When it set out or arrived.
+        double since = 0;  ///< When it set out or arrived.
         bool isWalking = false;
     };
     support::TestWorld world(GetParam());
     support::NavYard yard;
     world.Load(yard.nodes);
     std::vector<Walker> walkers;
-    for (NavAgent* agent : Scene::Current().FindAll<NavAgent>())
-        walkers.push_back({agent});
+    for (NavAgent* agent : Scene::Current().FindAll<NavAgent>()) walkers.push_back({agent});
 
     // Walker i holds spot i; the spots after theirs are free.
     std::mt19937 random(7);
@@ -160,7 +163,8 @@ TEST_P(NavCrowd, FortyAgentsReachTheirSpotsInRowsAndQueuesForHalfAnHour) {
                 ++trips;
                 since = Time::Now();
             } else if (elapsed > static_cast<double>(i % 8)) {
-                std::swap(yard.spots[i], yard.spots[walkers.size() + random() % (yard.spots.size() - walkers.size())]);
+                std::swap(yard.spots[i],
+                          yard.spots[walkers.size() + random() % (yard.spots.size() - walkers.size())]);
                 agent->SetDestination(yard.spots[i]);
                 since = Time::Now();
                 isWalking = true;
@@ -172,5 +176,5 @@ TEST_P(NavCrowd, FortyAgentsReachTheirSpotsInRowsAndQueuesForHalfAnHour) {
     EXPECT_GT(trips, 5000);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

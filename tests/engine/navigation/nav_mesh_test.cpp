@@ -32,7 +32,11 @@ TEST(NavMesh, PathsFollowObstaclesAsTheyComeAndGo) {
 }
 
 TEST(NavMesh, TheWayOutOfAnObstacleIsNeitherThroughAWallNorIntoAPocket) {
-    const struct { const char* name; std::vector<Footprint> walls; Vec3 expected; } cases[] = {
+    const struct {
+        const char* name;
+        std::vector<Footprint> walls;
+        Vec3 expected;
+    } cases[] = {
         {"open floor", {}, {0, 0, 2.35f}},
         {"wall with more floor behind it", {Area(-20, 2, 20, 2.1f)}, {0, 0, -2.35f}},
         {"pocket", {Area(-4, 3.5f, 4, 4), Area(-4, 2, -3, 4), Area(3, 2, 4, 4)}, {0, 0, -2.35f}},
@@ -41,12 +45,11 @@ TEST(NavMesh, TheWayOutOfAnObstacleIsNeitherThroughAWallNorIntoAPocket) {
         NavMesh mesh;
         mesh.Add(Floor, Area(-20, -6, 20, 20));
         mesh.Add(Obstacle, Area(-5, -2, 5, 2));
-        for (const Footprint& wall : c.walls)
-            mesh.Add(Obstacle, wall);
+        for (const Footprint& wall : c.walls) mesh.Add(Obstacle, wall);
         mesh.Bake();
         EXPECT_THAT(mesh.FindFreeSpot({0, 0, 1.5f}).value().position, Near(c.expected, 0.1f)) << c.name;
     }
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -8,14 +8,22 @@ namespace {
 Shape Box(Vec3 center, Vec3 halfSize, Vec3 euler = kZero) {
     return BoxShape{center, halfSize, glm::mat3_cast(FromEuler(euler))};
 }
-Shape Sphere(Vec3 center, float radius) { return CapsuleShape{center, center, radius}; }
-Shape Capsule(Vec3 start, Vec3 end, float radius) { return CapsuleShape{start, end, radius}; }
+Shape Sphere(Vec3 center, float radius) {
+    return CapsuleShape{center, center, radius};
+}
+Shape Capsule(Vec3 start, Vec3 end, float radius) {
+    return CapsuleShape{start, end, radius};
+}
 
 TEST(Shapes, OverlapFollowsTheShapesAndNotTheirBounds) {
     const Shape plank = Box(kZero, {0.2f, 1, 3}, {0, 45, 0});
     const Shape pole = Capsule({0, -2, 0}, {0, 2, 0}, 0.5f);
     const Shape ridge = Box(kZero, {3, 1, 1}, {45, 0, 0});
-    const struct { const char* name; Shape a, b; bool overlap; } cases[] = {
+    const struct {
+        const char* name;
+        Shape a, b;
+        bool overlap;
+    } cases[] = {
         {"along a turned box", plank, Sphere({2, 0, 2}, 0.1f), true},
         {"beside a turned box", plank, Sphere({-1, 0, 1}, 1.1f), false},
         {"at a corner", Box(kZero, kOne), Sphere({1.5f, 1.5f, 1.5f}, 0.87f), true},
@@ -39,7 +47,12 @@ TEST(Shapes, OverlapFollowsTheShapesAndNotTheirBounds) {
 TEST(Shapes, RaysEnterAtTheSurface) {
     constexpr float kMiss = -1;
     const Shape pole = Capsule({0, 0, 5}, {0, 2, 5}, 1);
-    const struct { const char* name; Shape shape; Ray ray; float distance; } cases[] = {
+    const struct {
+        const char* name;
+        Shape shape;
+        Ray ray;
+        float distance;
+    } cases[] = {
         {"edge of a turned box", Box({0, 0, 5}, kOne, {0, 45, 0}), {}, 5 - std::sqrt(2.f)},
         {"beside a box", Box({2, 0, 5}, kOne), {}, kMiss},
         {"box behind", Box({0, 0, -5}, kOne), {}, kMiss},
@@ -54,5 +67,5 @@ TEST(Shapes, RaysEnterAtTheSurface) {
         EXPECT_NEAR(RayDistance(c.shape, c.ray).value_or(kMiss), c.distance, 1e-3f) << c.name;
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -19,8 +19,7 @@ struct Listener : Component {
     void OnTriggerExit(Trigger& other) override { Hear("-", other, onExit); }
     void Hear(const char* sign, Trigger& other, std::function<void()>& reaction) {
         heard.push_back(GetNode().Name() + sign + other.GetNode().Name());
-        if (reaction)
-            std::exchange(reaction, nullptr)();
+        if (reaction) std::exchange(reaction, nullptr)();
     }
 
     std::vector<std::string>& heard;
@@ -35,8 +34,7 @@ struct Triggers : testing::Test {
             {"name": "Shelf", "rotation": [0, 90, 0], "scale": [1, 1, 2],
              "components": {"BoxTrigger": {"size": [1, 1, 5]}}},
             {"name": "Bin", "position": [5, 0, 0], "components": {"SphereTrigger": {"radius": 1}}}])");
-        for (const char* name : {"Walker", "Shelf", "Bin"})
-            world.NodeAt(name).Add<Listener>(heard);
+        for (const char* name : {"Walker", "Shelf", "Bin"}) world.NodeAt(name).Add<Listener>(heard);
     }
 
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
@@ -109,5 +107,5 @@ TEST(Body, FliesOnAParabola) {
     EXPECT_THAT(ball.Position(), Near(Vec3(6, 0, 0)));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine
