@@ -5,6 +5,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_system.h"
 #include "engine/particles/particle_system.h"
@@ -16,6 +17,9 @@
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/overlay.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -69,11 +73,15 @@ void World::Step(float realDeltaTime) {
     time.BeginFrame(realDeltaTime, _focusChanges.empty() ? _hasFocus : _focusChanges.back());
 
     DeliverMessages();
+    Input::Current().BeginFrame();
+    SystemOf<UiSystem>().FollowScreenSize();
     scene.AdvanceLoad();
     ThrowContentError();
 
     scene.RunFirstFrames();
     ThrowContentError();
+    // Only now, since listeners set themselves up in their first frame.
+    SystemOf<PointerRouter>().Step();
 
     while (time.TakeFixedStep()) {
         scene.Run(Phase::FixedStep);
@@ -91,6 +99,7 @@ void World::Step(float realDeltaTime) {
     scene.Run(Phase::AfterFrame);
     SystemOf<CameraSystem>().Step();
 
+    Overlay::Current().Step();
     scene.DestroyDoomed();
     if (auto* preferences = _services.Find<Preferences>()) preferences->Commit();
     ThrowContentError();
@@ -101,6 +110,7 @@ void World::DeliverMessages() {
     for (const bool hasFocus : std::exchange(_focusChanges, {})) {
         if (std::exchange(_hasFocus, hasFocus) == hasFocus) continue;
         if (sound) sound->SetPaused(!hasFocus);
+        if (!hasFocus) Input::Current().CancelTouches();
         Scene::Current().ReportFocus(hasFocus);
     }
     if (sound) sound->Poll();

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/services.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ struct Touch {
 /// later one, however short it was.
 class Input {
 public:
+    static Input& Current() { return SystemOf<Input>(); }
+
     void QueuePress(int fingerId, Vec2 position);
     /// While no finger is down, a move only places the pointer, as a hovering mouse does.
     void QueueMove(int fingerId, Vec2 position);

@@ -9,6 +9,7 @@
 #include "engine/render/shadow_fit.h"
 #include "engine/render/sun.h"
 #include "engine/render/visibility.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void RenderSystem::CollectWorld(DrawList& list) {
         for (const FlatRenderer* flat : _flats) flat->Draw(list, visibility);
         SystemOf<ParticleSystems>().Draw(list);
     }
+    SystemOf<UiSystem>().Draw(list);
 }
 
 void RenderSystem::Add(MeshRenderer& renderer) {
