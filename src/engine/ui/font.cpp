@@ -12,9 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr float kPixelsPerEm = 64;
+constexpr float kPixelsPerEm = 48;
 /// The distance field reaches this many pixels beyond the letter.
-constexpr int kReach = 12;
+constexpr int kReach = 9;
 constexpr unsigned char kOnEdge = 160;
 constexpr float kValuesPerPixel = float{kOnEdge} / kReach;
 

@@ -6,6 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "support/allocations.h"
+#include "support/finger.h"
 #include "support/test_world.h"
 
 namespace engine {
@@ -82,6 +84,22 @@ TEST(UiDrawing, TypedTextAppearsInItsFinalPlaceAndFollowsChanges) {
     text.SetText("é");
     ASSERT_EQ(Drawn().size(), 6u);
     EXPECT_GT(Drawn()[0].position.x, whole[0].position.x);
+}
+
+TEST(UiDrawing, CountingAndTappingAllocateNothingOnceWarm) {
+    TestWorld world;
+    world.Load(R"([{"name": "Money", "components": {"Canvas": {}, "Image": {}, "Button": {}, "Text": {}}}])");
+    Text& text = world.At<Text>("Money");
+    DrawList list;
+    const auto count = [&] {
+        for (const char* amount : {"1,250", "975"}) {
+            text.SetText(amount);
+            support::Tap(world, text.GetNode());
+            SystemOf<RenderSystem>().CollectWorld(list);
+        }
+    };
+    count();
+    EXPECT_EQ(support::AllocationsDuring(count), 0u);
 }
 
 }  // namespace
