@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/time/time.h"
+#include "framework/utilities/general_utilities.h"
+
+namespace TWKessit::Utilities::Scripts::Utilities {
+
+using GeneralUtilities::Utilities::GetPercentageValue;
+
+inline void PauseGame() {
+    Time::SetScale(0);
+}
+
+inline void ContinueGame() {
+    Time::SetScale(1);
+}
+
+}  // namespace TWKessit::Utilities::Scripts::Utilities

@@ -1,0 +1,13 @@
+#include "game/utilities/gameplay_animation_so.h"
+
+#include "engine/assets/fields.h"
+
+namespace Utilities {
+
+REGISTER_TYPE(GameplayAnimationSo);
+
+void GameplayAnimationSo::ListFields(Fields& fields) {
+    fields("SellAnimationDurationMultiplier", SellAnimationDurationMultiplier);
+}
+
+}  // namespace Utilities
