@@ -1,6 +1,5 @@
 #include "framework/haptics/haptic_manager.h"
 
-#include "engine/assets/fields.h"
 #include "engine/platform/device.h"
 #include "framework/utilities/player_pref_keys.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/waits.h"
 #include "framework/prelude.h"
 
 /// Timed waits that count from the call, not from the `co_await`. They are plain values in the routine's own

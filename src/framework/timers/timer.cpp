@@ -1,6 +1,5 @@
 #include "framework/timers/timer.h"
 
-#include "engine/time/time.h"
 #include "framework/timers/timer_manager.h"
 
 namespace TW::Kessit::Utilities {

@@ -1,7 +1,5 @@
 #include "framework/timers/timer_manager.h"
 
-#include "engine/scene/scene.h"
-
 REGISTER_TYPE(TimerManager);
 
 TimerManager& TimerManager::Instance() {

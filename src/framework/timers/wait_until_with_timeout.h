@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/waits.h"
 #include "framework/prelude.h"
 
 /// Waits for a condition, but no longer than so much game time.

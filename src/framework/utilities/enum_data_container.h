@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/assets/fields.h"
 #include "framework/prelude.h"
 
 /// A field that holds one value for each enumerator.

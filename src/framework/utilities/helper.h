@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/waits.h"
 #include "framework/prelude.h"
 
 namespace Helper {

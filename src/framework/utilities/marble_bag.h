@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/math/random.h"
 #include "framework/prelude.h"
 
 namespace TW::Kessit::Utilities {

@@ -41,7 +41,8 @@ std::vector<Vec3> GetPositionListAround(Vec3 centre, const std::vector<float>& d
 std::vector<Vec3> GetPositionListAlongDirection(Vec3 start, Vec3 direction, float distancePerPosition,
                                                 int count) {
     std::vector<Vec3> points;
-    for (int i = 0; i < count; ++i) points.push_back(start + Normalized(direction) * (i * distancePerPosition));
+    for (int i = 0; i < count; ++i)
+        points.push_back(start + Normalized(direction) * (i * distancePerPosition));
     return points;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/random.h"
 #include "framework/prelude.h"
+#include "framework/utilities/enumerable_extensions.h"
 
 /// All of these draw from the world's generator.
 namespace TW::Kessit::Utilities::RandomExtensions {
@@ -38,7 +38,7 @@ T GetWeightedRandomItem(const std::vector<T>& items, const std::vector<int>& wei
 
 template <class Items>
 void Shuffle(Items& items) {
-    EnumerableExtensions::ShuffleWith(items, SystemOf<RandomGenerator>());
+    EnumerableExtensions::Shuffle(items, SystemOf<RandomGenerator>());
 }
 
 }  // namespace TW::Kessit::Utilities::RandomExtensions

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/services.h"
 #include "engine/platform/device.h"
 #include "framework/prelude.h"
 

@@ -1,7 +1,5 @@
 #include "framework/utilities/transform_extensions.h"
 
-#include "engine/scene/scene.h"
-
 namespace TW::Kessit::Utilities::TransformExtensions {
 namespace {
 

@@ -11,8 +11,9 @@ bool Is01(float value) {
 }
 
 std::string_view GetMonthName(int month) {
-    static constexpr std::array kMonths{"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
+    static constexpr std::array kMonths{"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
     return kMonths[month >= 0 && month < std::ssize(kMonths) ? month : 0];
 }
 

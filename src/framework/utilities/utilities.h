@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/time.h"
 #include "framework/utilities/general_utilities.h"
 
 namespace TWKessit::Utilities::Scripts::Utilities {

@@ -7,7 +7,8 @@ using Table = ProductsRemoteData::Table;
 
 Table MakeTable(const std::vector<ProductRemoteData>& entries, Table fallbacks) {
     Table table;
-    for (const ProductRemoteData& entry : entries) table.emplace(entry.ProductStackType, entry.ProductStackData);
+    for (const ProductRemoteData& entry : entries)
+        table.emplace(entry.ProductStackType, entry.ProductStackData);
     table.merge(fallbacks);
     return table;
 }
@@ -27,7 +28,7 @@ void ProductsRemote::ListFields(Fields& fields) {
 }
 
 void ProductsRemoteData::InitProductData(const ProductsRemote& payload) {
-    using enum StackType;
+    using enum ShopSystem::StackType;
     const Table plain{{WideLeaf, {5, 3}}, {Succulent, {10, 3}}, {Cactus, {15, 3}}, {Flower, {20, 3}}};
     const Table upgraded{{WideLeaf, {15, 3}}, {Succulent, {30, 3}}};
     TypeToProductData = MakeTable(payload.ProductRemoteData, plain);

@@ -9,8 +9,8 @@
 namespace Remote {
 
 struct ProductRemoteData {
-    StackType ProductStackType{};
-    StackData ProductStackData{};
+    ShopSystem::StackType ProductStackType{};
+    ShopSystem::StackData ProductStackData{};
 
     void ListFields(Fields& fields);
 };
@@ -24,7 +24,7 @@ struct ProductsRemote : TW::Kessit::RemoteInfo {
 
 /// What each kind of plant sells for, plain and upgraded. Empty until start-up.
 struct ProductsRemoteData {
-    using Table = std::map<StackType, StackData>;
+    using Table = std::map<ShopSystem::StackType, ShopSystem::StackData>;
 
     static inline Table TypeToProductData;
     static inline Table TypeToUpgradedProductData;

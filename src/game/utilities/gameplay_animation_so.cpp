@@ -1,7 +1,5 @@
 #include "game/utilities/gameplay_animation_so.h"
 
-#include "engine/assets/fields.h"
-
 namespace Utilities {
 
 REGISTER_TYPE(GameplayAnimationSo);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/data_asset.h"
 #include "framework/prelude.h"
 
 namespace Utilities {

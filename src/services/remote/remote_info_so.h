@@ -1,8 +1,6 @@
 #pragma once
 
 #include "backend/remote_configs.h"
-#include "engine/assets/data_asset.h"
-#include "engine/assets/fields.h"
 #include "framework/prelude.h"
 
 namespace TW::Kessit {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/components/singleton.h"
+#include "framework/patterns/singleton.h"
 #include "services/remote/remote_info_so.h"
 
 namespace TW::Kessit {
