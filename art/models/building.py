@@ -55,7 +55,7 @@ def run(kind, x0, z0, x1, z1, **options):
 def low_wall(length, colour="sage"):
     panels = join(pane(length / round(length / 1.2) - 0.25, 0.36, lighten(colour, 0.35)).move(x, 0.2, 0.165)
                   for x in spread(round(length / 1.2), length / round(length / 1.2)))
-    return plank((length, 0.72, 0.32), colour) + panels + block((length, 0.13, 0.46), "white").move(y=0.72)
+    return plank((length, 0.72, 0.32), colour).gradient(darken(colour), colour) + panels + block((length, 0.13, 0.46), "white").move(y=0.72)
 
 
 def planter_wall(length, seed=0):
@@ -74,7 +74,7 @@ def tall_wall(length, colour="sage"):
     rail = block((length, 0.1, 0.52), "white", 0.03).move(y=1.1)
     coping = join(block((length / round(length), 0.24, 0.75), lighten("terracotta", 0.1 * (i % 2)), 0.08).move(x, 3.4, 0)
                   for i, x in enumerate(spread(round(length), length / round(length))))
-    return plank((length, 3.4, 0.4), PLASTER) + boards.move(z=0.21) + rail + coping
+    return plank((length, 3.4, 0.4), PLASTER).gradient("white", "cream") + boards.move(z=0.21) + rail + coping
 
 
 def glass_wall(length, height=1.0, arched=False):
@@ -92,7 +92,7 @@ def glass_wall(length, height=1.0, arched=False):
 
 
 def pillar(height=1.0, top=None):
-    post = plank((0.62, height, 0.62), PLASTER) + block((0.78, 0.16, 0.78), "terracotta", 0.07).move(y=height)
+    post = plank((0.62, height, 0.62), PLASTER).gradient("sand", "white") + block((0.78, 0.16, 0.78), "terracotta", 0.07).move(y=height)
     return post + (top or sphere(0.19, "white", 7, 4).move(y=0.15)).move(y=height + 0.16)
 
 
@@ -147,11 +147,11 @@ def save_site(name, barriers, pieces):
 def hall():
     area = ROOMS["hall"]
     floor = border(area, 0.6, "wood_light") + cut_corner_tiles(
-        inset(area, 0.6), 10, 12, 0.16, chequer(mix("cream", "sand", 0.25), mix("cream", "sand", 0.7)), "sage")
+        inset(area, 0.6), 10, 12, 0.16, chequer(mix("cream", "sand", 0.25), mix("cream", "sand", 0.7)), mix("sage", "cream", 0.2))
     medallion = band(1.36, 1.5, "sage", 24) + band(1.26, 1.36, "cream", 24) + disc(1.26, "sage", 24)
     medallion += emblem("logo", "cream").scale(2.0).move(y=0.008)
-    floor += medallion.move(0, 0.012, 7.9) + rug(3.3, 1.3, "terracotta", "cream").move(z=1.35)
-    floor += lettering("Welcome", 0.66, "cream").move(0, 0.022, 1.35)
+    floor += medallion.move(0, 0.012, 7.9) + rug(3.3, 1.3, "terracotta", "cream").move(z=1.75)
+    floor += lettering("Welcome", 0.66, "cream").move(0, 0.022, 1.75)
     return floor, [
         run(planter_wall, -7, 0, -2.3, 0), run(planter_wall, 2.3, 0, 7, 0, seed=2),
         run(low_wall, -7, 16, -2.3, 16), run(low_wall, 2.3, 16, 7, 16),
@@ -256,10 +256,10 @@ for room in (hall, storage, office, east_wing, west_wing, vip_lounge, conservato
 
 save_site("office", [run(low_wall, -7, 16.3, -7, 19.5, colour="wood_light")],
           [at(building_site(), -9.6, 18.6), at(tree(3), -12.6, 21), at(bush(0.7, 2), -8.4, 21.8)])
-save_site("east_wing", [run(planter_wall, 7, 0.3, 7, 15.7, seed=1), at(palm(), 6.2, 7.7), at(barrel("gold"), 6.25, 12.3)],
+save_site("east_wing", [run(planter_wall, 7, 0.3, 7, 15.7, seed=1), at(topiary(), 6.25, 7.7), at(barrel("gold"), 6.25, 12.3)],
           [at(building_site(), 9.6, 8), at(tree(1), 11, 12.6), at(tree(2, "pink"), 15, 5), at(tree(5), 18.5, 11),
            at(flower_bed(2.8, 1.7, 2), 9.8, 3.6), at(bush(0.7), 14.3, 10), at(rock(0.6), 18.5, 3), run(fence, 7.4, 0.1, 21, 0.1)])
-save_site("west_wing", [run(planter_wall, -7, 0.3, -7, 15.7), at(barrel("violet"), -6.25, 5.9), at(palm(), -6.2, 12.6)],
+save_site("west_wing", [run(planter_wall, -7, 0.3, -7, 15.7), at(barrel("violet"), -6.25, 5.9), at(topiary(), -6.25, 12.6)],
           [at(building_site(), -9.6, 8.4), at(tree(4, "pink"), -11, 12.2), at(tree(6), -15.5, 5), at(fir(), -18.5, 11.5),
            at(flower_bed(2.8, 1.7, 5), -9.8, 3.6), at(bush(0.7, 4), -14.6, 10), at(rock(0.6, 2), -19, 3), run(fence, -21, 0.1, -7.4, 0.1)])
 save_site("vip_lounge", [run(hedge, 7.3, 16.1, 20.7, 16.1)],

@@ -128,7 +128,7 @@ def flowering_bush(radius, seed=0, colour=None, count=5):
     colour = colour or dice.choice(BLOSSOMS)
     dots = (blossom(colour, 0.1 + radius * 0.08).move(y=radius * 0.99).rotate(x=48 if i else 5, y=seed * 40 + 360 * i / (count - 1))
             for i in range(count))
-    return bush(radius, seed, mix("leaf", "forest", 0.4)) + join(dots).scale(1.08, 0.92, 1.08).move(y=radius * 0.55)
+    return bush(radius, seed, mix("leaf", "forest", 0.4)) + join(dots).scale(1.02, 0.9, 1.02).move(y=radius * 0.55)
 
 
 def tuft(colour="leaf"):
@@ -187,7 +187,8 @@ def flower_bed(width, depth, seed=0, edge="wood", height=0.25):
 
 
 def rock(radius, seed=0):
-    return standing(blob((radius, radius * 0.6, radius * 0.85), "stone", seed, 0.14, 6, 4, 20).move(y=radius * 0.2))
+    stone = blob((radius, radius * 0.6, radius * 0.85), "stone", seed, 0.14, 6, 4, 20).move(y=radius * 0.2)
+    return standing(stone).gradient("slate", lighten("stone", 0.3 + 0.15 * (seed % 3)))
 
 
 # Furniture
@@ -201,7 +202,7 @@ def fence(length, colour="white"):
 
 
 def rug(width, depth, colour, trim):
-    ring = lambda margin: [Vector((x, 0.012, z)) for x, z in rounded_rectangle(width - margin, depth - margin, 0.5 - margin / 2)]
+    ring = lambda margin: [Vector((x, 0.012, z)) for x, z in rounded_rectangle(width - margin, depth - margin, 0.5 - margin / 2, 5)]
     return loft([ring(0), ring(0.24), ring(0.4), [Vector((0, 0.012, 0))]], [colour, trim, colour], caps=(False, False))
 
 

@@ -76,9 +76,9 @@ def flower_shelf():
 def storage_counter(kind):
     """A nursery bench under a hatch, out of which the plants come."""
     accent = ACCENTS[kind]
-    front = join(plank((0.46, 0.52, 0.05), lighten("wood_light", 0.18 * (i % 2))).move(x, 0.1, 0.7)
+    front = join(plank((0.46, 0.52, 0.05), lighten(accent, 0.6 + 0.3 * (i % 2))).move(x, 0.1, 0.7)
                  for i, x in enumerate(spread(6, 0.5)))
-    bench = block((3.15, 0.66, 1.4), "wood") + front + tray(3.34, 1.56, accent, lighten(accent, 0.65), COUNTER_TOP)
+    bench = block((3.15, 0.66, 1.4), darken(accent, 0.15)) + front + tray(3.34, 1.56, accent, lighten(accent, 0.65), COUNTER_TOP)
     hutch = block((3.15, 2.6, 0.3), lighten(accent, 0.55)) + pane(2.5, 1.0, darken(accent, 0.65)).move(0, 1.0, 0.16)
     posts = block((0.18, 2.5, 0.4), "white").move(1.5, 0, 0.03).both_sides()
     canopy = awning(3.3, accent, 0.6).move(0, 2.66, 0.1) + badge(kind, 0.44).move(0, 2.92, 0.25)
@@ -92,8 +92,8 @@ def storage_counter(kind):
 def checkout_counter():
     body = slab(2.9, 0.12, 0.95, darken("forest", 0.4)) + slab(3.05, 0.68, 1.1, "forest").move(y=0.1)
     panels = join(pane(0.8, 0.42, "sage").move(x, 0.22, 0.56) for x in spread(3, 0.92))
-    top = slab(3.25, 0.14, 1.3, "wood_light", 0.25).move(y=CHECKOUT_TOP - 0.14)
-    mat = patch(rounded_rectangle(1.15, 1.05, 0.15), "cream").move(-0.8, CHECKOUT_TOP + 0.006, 0)
+    top = slab(3.25, 0.14, 1.3, "white", 0.25).move(y=CHECKOUT_TOP - 0.14)
+    mat = patch(rounded_rectangle(1.15, 1.05, 0.15), "sage").move(-0.8, CHECKOUT_TOP + 0.006, 0)
     bell = lathe([(0.13, 0), (0.11, 0.09), (0.03, 0.14), (0.03, 0.19), (0, 0.2)], "gold", 8).move(0.02, CHECKOUT_TOP, -0.4)
     return body + panels + top + mat + bell
 
@@ -187,7 +187,7 @@ def shower_rig():
     """A golden arch from which two cans water the plant."""
     path = [(1.0, 0, 0)] + [(math.cos(a), 1.7 + 0.8 * math.sin(a), 0) for a in (math.pi * i / 8 for i in range(9))]
     arch = tube(path + [(-1.0, 0, 0)], 0.07, "gold", 6)
-    can = watering_can("teal").scale(1.25).rotate(z=-42).move(-0.98, 2.0, 0.12)
+    can = watering_can("white").scale(1.25).rotate(z=-42).move(-0.98, 2.0, 0.12)
     vine = join(leaf(0.4, 0.26, "leaf", "lime", widths=(1, 0.8)).rotate(x=-25, y=turn).move(1.0, y, 0)
                 for turn, y in ((60, 0.5), (-10, 0.9), (80, 1.3)))
     sun = upright(cylinder(0.22, 0.1, "gold", 10) + patch([(-0.08, 0.24), (0.08, 0.24), (0, 0.42)], "amber").ring(8))

@@ -101,6 +101,7 @@ def house_body(width, depth, height, rise, colour):
 def house(colour, roof):
     door = plank((1.2, 2.1, 0.12), "white") + pane(0.95, 1.95, roof).move(z=0.07) + block((1.7, 0.14, 1.0), "stone")
     front = door + awning(1.8, roof, 0.7, 5).move(0, 2.75, 0.05) + window(1.2, 1.2).move(2.0, 1.1, 0).both_sides()
+    front += join(disc(0.42, "cream", 7).move(0.12 * (-1) ** i, 0.015, 1.1 + 0.9 * i) for i in range(3))
     chimney = block((0.7, 1.6, 0.7), "cream") + block((0.9, 0.2, 0.9), "stone").move(y=1.5)
     return (house_body(6.4, 6, 3.2, 2.1, colour) + gable(6.4, 6, 2.1, roof).move(y=3.2) + chimney.move(1.6, 4, -1)
             + (front + window(0.9, 0.9).move(y=3.4) + flower_bed(1.7, 0.7, 1).move(2.0, 0, 0.5).both_sides()).move(z=3.02))
@@ -167,8 +168,10 @@ def landmarks():
         ("cream", "red", 29, 7), (lighten("sky", 0.4), "blue", -29.5, 7), (lighten("pink", 0.6), "violet", -39, 9),
         (lighten("gold", 0.5), "terracotta", 30, 23), ("cream", "teal", -6, 39), ("white", "red", -37, 26)))
     yield from ((greenhouse(), x, 30.5, 180) for x in (-10.5, -5.5))
+    yield from ((tree(x, colour), x, z, 0) for colour, x, z in (("pink", 25, 13), ("leaf", -25, 12), ("leaf", 25, 29)))
+    yield from ((flower_bed(3.4, 0.9, x), x, 1.3, 180) for x in (-24, 24))
     yield van(), 3, 29.6, 250
-    yield from ((flower_bed(3.4, 1.7, x + 9), x, z, 180) for x, z in ((-1.2, 32), (3, 33.6), (24, 15.5), (-24.5, 13.5)))
+    yield from ((flower_bed(3.4, 1.7, x + 9), x, z, 180) for x, z in ((-1.2, 32), (3, 33.6), (24, 17.5)))
     yield from ((seedling_crate(), x, z, x * 40) for x, z in ((-1.1, 29.4), (-2.1, 29.9)))
 
 
@@ -180,10 +183,10 @@ def regions():
         taken.append(placed[-1][2].bounds())
 
     def free(x, z, margin):
-        return not (VERGE - margin < z < margin or in_room(x, z, margin) or any(
+        return not (z < margin or in_room(x, z, margin) or any(
             low.x - margin < x < high.x + margin and low.z - margin * 2 < z < high.z + margin for low, high in taken))
 
-    for seed, (column, row) in enumerate((c, r) for c in range(-48, 42, 3) for r in range(-18, 50, 3)):
+    for seed, (column, row) in enumerate((c, r) for c in range(-48, 42, 3) for r in range(3, 50, 3)):
         x, z = column + dice.uniform(-1, 1), row + dice.uniform(-1, 1)
         if not in_room(x, z, 20):
             continue
