@@ -198,9 +198,9 @@ def east_wing():
 
 def west_wing():
     area = ROOMS["west_wing"]
-    clay = mix("terracotta", "cream", 0.6)
-    floor = border(area, 0.6, mix("terracotta", "cream", 0.3))
-    floor += cut_corner_tiles(inset(area, 0.6), 8, 9, 0.5, varied(clay, lighten(clay, 0.12)), mix("sand", "cream", 0.3))
+    glaze = mix("sky", "sage", 0.3)
+    floor = border(area, 0.6, "wood_light")
+    floor += cut_corner_tiles(inset(area, 0.6), 8, 9, 0.5, varied(glaze, lighten(glaze, 0.15)), mix(glaze, "cream", 0.6))
     return floor, [
         run(planter_wall, -21, 0, -7, 0, seed=3), run(low_wall, -21, 0, -21, 16), *pillars((-21, 0), (-21, 8), (-21, 16)),
         at(palm("amber"), -7.9, 0.95), at(palm("terracotta"), -20.1, 0.95), at(flower_bed(3.4, 0.8, 6, "white", 0.4), -17, 0.8),
