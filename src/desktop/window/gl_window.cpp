@@ -8,24 +8,27 @@
 namespace desktop {
 namespace {
 
-/// SDL falls back on its off-screen driver where it finds no display, and nobody would see the game.
-bool FellBackOffScreen() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+/// The drivers of the displays that the environment names. Left to itself, SDL would fall back on drawing off
+/// screen, where nobody sees the game.
+const char* DisplayDrivers() {
+    if (!SDL_getenv("WAYLAND_DISPLAY")) return "x11";
+    return SDL_getenv("DISPLAY") ? "x11,wayland" : "wayland";
 }
 
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
-    if (kind == Kind::OffScreen) {
+    if (kind == Kind::OffScreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        if (!FellBackOffScreen()) return;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    throw std::runtime_error("no display was found; start the game from a desktop session, or set DISPLAY");
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a driver EGL reports a failure, whereas GLX ends the program.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("no display was found; start the game from a desktop session, or set DISPLAY");
 }
 
 GlWindow::Video::~Video() {
