@@ -11,7 +11,9 @@ in vec4 sunlight;
 out vec4 pixel;
 
 void main() {
-    float lit = texture(shadowMap, sunlight.xyz);
+    // Two filtered looks, about a texel to either side, soften the edge.
+    const vec3 spread = vec3(0.0006, 0.0005, 0.0);
+    float lit = 0.5 * (texture(shadowMap, sunlight.xyz - spread) + texture(shadowMap, sunlight.xyz + spread));
     pixel = vec4(shaded + shaded * sunGain * (sunlight.w * lit), 1.0);
 }
 #endif

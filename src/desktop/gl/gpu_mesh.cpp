@@ -19,16 +19,26 @@ struct ShapeVertex {
     engine::Vec3 normal;
 };
 
-/// The mesh's indices, each turned to the first vertex that is always in the same place.
-std::vector<uint32_t> WeldedIndices(const engine::Mesh& mesh) {
-    std::vector<uint32_t> indices = mesh.indices;
-    if (!mesh.blendShapes.empty()) return indices;
+/// Detail finer than this is left out of a mesh's shadow. It is about how far above a surface its shadow is
+/// looked up.
+constexpr float kShadowDetail = 0.04f;
 
-    std::map<std::tuple<float, float, float, decltype(VertexSkin::joints)>, uint32_t> firstAt;
-    for (uint32_t& index : indices) {
-        const engine::Vec3 at = mesh.vertices[index].position;
-        const VertexSkin skin = mesh.skin.empty() ? VertexSkin() : mesh.skin[index];
-        index = firstAt.try_emplace({at.x, at.y, at.z, skin.joints}, index).first->second;
+/// The mesh's triangles once vertices that stay close together have become one.
+std::vector<uint32_t> ShadowIndices(const engine::Mesh& mesh) {
+    if (!mesh.blendShapes.empty()) return mesh.indices;
+
+    std::map<std::tuple<int, int, int, uint8_t>, uint32_t> firstInCell;
+    const auto merged = [&](uint32_t index) {
+        const glm::ivec3 cell = glm::round(mesh.vertices[index].position / kShadowDetail);
+        const uint8_t joint = mesh.skin.empty() ? 0 : mesh.skin[index].joints[0];
+        return firstInCell.try_emplace({cell.x, cell.y, cell.z, joint}, index).first->second;
+    };
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const uint32_t a = merged(mesh.indices[i]);
+        const uint32_t b = merged(mesh.indices[i + 1]);
+        const uint32_t c = merged(mesh.indices[i + 2]);
+        if (a != b && b != c && c != a) indices.insert(indices.end(), {a, b, c});
     }
     return indices;
 }
@@ -37,7 +47,9 @@ std::vector<uint32_t> WeldedIndices(const engine::Mesh& mesh) {
 
 GpuMesh::GpuMesh(const engine::Mesh& mesh, bool posed) : _mesh(mesh) {
     glBindVertexArray(_layout);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, _weldedIndices, WeldedIndices(mesh), GL_STATIC_DRAW);
+    const std::vector<uint32_t> shadowIndices = ShadowIndices(mesh);
+    _shadowIndexCount = shadowIndices.size();
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _shadowIndices, shadowIndices, GL_STATIC_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, mesh.indices, GL_STATIC_DRAW);
     Reshape({});
     SetAttribute(0, 3, GL_FLOAT, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
@@ -46,9 +58,10 @@ GpuMesh::GpuMesh(const engine::Mesh& mesh, bool posed) : _mesh(mesh) {
     if (posed) UploadSkin();
 }
 
-void GpuMesh::Bind(bool depthOnly) const {
+int GpuMesh::Bind(bool asShadow) const {
     glBindVertexArray(_layout);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, depthOnly ? _weldedIndices : _indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, asShadow ? _shadowIndices : _indices);
+    return static_cast<int>(asShadow ? _shadowIndexCount : _mesh.indices.size());
 }
 
 void GpuMesh::Reshape(std::span<const float> blendWeights) {
@@ -63,10 +76,6 @@ void GpuMesh::Reshape(std::span<const float> blendWeights) {
         for (size_t i = 0; i < offsets.normals.size(); ++i) vertices[i].normal += offsets.normals[i] * share;
     }
     Upload(GL_ARRAY_BUFFER, _shape, vertices, blendWeights.empty() ? GL_STATIC_DRAW : GL_STREAM_DRAW);
-}
-
-int GpuMesh::IndexCount() const {
-    return static_cast<int>(_mesh.indices.size());
 }
 
 void GpuMesh::UploadColors() {

@@ -16,14 +16,13 @@ public:
     /// Unless it is `posed`, a skinned mesh is drawn as a rigid one.
     GpuMesh(const engine::Mesh& mesh, bool posed);
 
-    /// Makes it the mesh that is drawn, with the shader inputs 0 to 4. Where only depth is drawn, vertices
-    /// that differ in normal or colour alone count as one.
-    void Bind(bool depthOnly) const;
+    /// Makes it the mesh that is drawn, with the shader inputs 0 to 4, and gives its number of indices. As a
+    /// shadow it has fewer triangles.
+    int Bind(bool asShadow) const;
 
     /// Sends the vertices anew, with the blend shapes applied.
     void Reshape(std::span<const float> blendWeights);
 
-    int IndexCount() const;
     /// The most joints that move any one vertex; 0 for a rigid mesh.
     int Influences() const { return _influences; }
 
@@ -37,7 +36,8 @@ private:
     GlBuffer _colors;
     GlBuffer _skin;
     GlBuffer _indices;
-    GlBuffer _weldedIndices;
+    GlBuffer _shadowIndices;
+    size_t _shadowIndexCount = 0;
     int _influences = 0;
 };
 

@@ -28,7 +28,8 @@ GlWindow::Video::Video(Kind kind) {
     SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error("no display was found; start the game from a desktop session, or set DISPLAY");
+        throw std::runtime_error(
+            "no display was found; start the game from a desktop session, or set DISPLAY");
 }
 
 GlWindow::Video::~Video() {

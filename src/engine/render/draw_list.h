@@ -72,10 +72,10 @@ struct DrawCamera {
 struct DrawLight {
     static constexpr int kShadowMapSize = 1024;
 
-    Vec3 direction{0.4f, -0.84f, 0.367f};  ///< The way the sunlight travels, of length 1.
-    Vec3 sun{0.23f, 0.22f, 0.09f};         ///< Added where the sun reaches.
-    Vec3 sky{0.80f, 0.80f, 0.92f};         ///< The fill on faces that look up.
-    Vec3 ground{0.80f, 0.72f, 0.70f};      ///< The fill on faces that look down.
+    Vec3 direction{0.5065f, -0.766f, 0.3957f};  ///< The way the sunlight travels, of length 1.
+    Vec3 sun{0.25f, 0.24f, 0.10f};              ///< Added where the sun reaches.
+    Vec3 sky{0.79f, 0.79f, 0.91f};              ///< The fill on faces that look up.
+    Vec3 ground{0.82f, 0.79f, 0.74f};           ///< The fill on faces that look down.
     Color background{0.6f, 0.86f, 0.96f, 1.f};
     float shadowDistance = 60;   ///< Shadows end this far from the camera.
     Mat4 shadowProjection{1.f};  ///< From the world to the shadow map's clip space.

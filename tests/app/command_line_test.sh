@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the real program: bad input gets one line and its exit code, and a signal ends the game normally.
+# Usage: command_line_test.sh PROGRAM ASSETS
+set -u
+program=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$scratch/data
+failures=0
+
+# refuses CODE TEXT COMMAND...
+refuses() {
+    local complaint code
+    complaint=$(timeout 20 "${@:3}" 2>&1 >/dev/null)
+    code=$?
+    [[ $code == "$1" && $complaint == *"$2"* && $complaint != *$'\n'* ]] && return
+    echo "${*:3}: expected exit $1 and one line with \"$2\", got $code: $complaint"
+    failures=1
+}
+
+assets=$scratch/assets
+mkdir -p "$assets/scenes"
+cp -r "$2/shaders" "$2/ui" "$assets"
+
+refuses 2 --bogus "$program" --bogus
+refuses 2 540x960 "$program" --size 540
+refuses 1 --assets "$program" --assets "$scratch/nowhere"
+refuses 1 --data-dir "$program" --data-dir /proc/nowhere
+refuses 1 DISPLAY env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$program"
+echo '{"children": [{"components": {"Unheard": {}}}]}' >"$assets/scenes/startup.json"
+refuses 1 Unheard "$program" --assets "$assets"
+
+echo '{"children": []}' >"$assets/scenes/startup.json"
+for signal in INT TERM; do
+    data=$scratch/$signal
+    "$program" --assets "$assets" --data-dir "$data" &
+    game=$!
+    while [[ ! -f $data/preferences.sqlite ]] && kill -0 $game; do sleep 0.05; done
+    refuses 1 "another copy" "$program" --assets "$assets" --data-dir "$data"
+    kill -$signal $game
+    wait $game || { echo "SIG$signal: exit $?"; failures=1; }
+done
+exit $failures
