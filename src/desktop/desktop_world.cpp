@@ -1,12 +1,12 @@
 #include "desktop/desktop_world.h"
 
-#include <cstdlib>
 #include <random>
 
-#include "desktop/devices/curl_http_client.h"
 #include "desktop/devices/desktop_device.h"
 #include "desktop/devices/openal_sound_device.h"
+#include "desktop/sdks/desktop_sdks.h"
 #include "engine/core/services.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -29,8 +29,7 @@ DesktopWorld::DesktopWorld(const Settings& settings, DataFolder& dataFolder, Scr
     Preferences& preferences = services.Make<Preferences>(dataFolder.PreferencesPath());
     services.Make<Device, DesktopDevice>(preferences, settings.bundleId, settings.version);
     services.Make<SoundDevice, OpenAlSoundDevice>();
-    const char* caFile = std::getenv("LEAF_BACKEND_CA_FILE");
-    services.Make<HttpClient, CurlHttpClient>(caFile ? caFile : "");
+    BindBackend(services);
 }
 
 void DesktopWorld::Leave() {
