@@ -1,0 +1,42 @@
+#pragma once
+
+#include <variant>
+
+#include "framework/prelude.h"
+
+namespace ShopSystem::Office {
+
+/// One row of an upgrade table: the price of leaving its level, which is negative in the last row.
+struct UpgradeData {
+    virtual ~UpgradeData() = default;
+    virtual std::variant<int, float> GetReward() const { throw NotImplementedError("GetReward"); }
+
+    int MoneyCost = 0;
+};
+
+/// A row with the value that is in force at its level.
+template <class T>
+struct ValueUpgradeData : UpgradeData {
+    std::variant<int, float> GetReward() const override { return Reward; }
+
+    void ListFields(Fields& fields) {
+        fields("MoneyCost", MoneyCost);
+        fields("Reward", Reward);
+    }
+
+    T Reward = 0;
+};
+
+using IntUpgradeData = ValueUpgradeData<int>;
+using FloatUpgradeData = ValueUpgradeData<float>;
+
+/// Where a track stands, as its row of a panel shows it.
+struct UpgradeOffer {
+    bool IsMaxed() const { return cost < 0; }
+
+    int level = 0;
+    int cost = 0;
+    float reward = 0;
+};
+
+}  // namespace ShopSystem::Office
