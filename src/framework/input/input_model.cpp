@@ -1,0 +1,7 @@
+#include "framework/input/input_model.h"
+
+namespace InputSystem {
+
+REGISTER_TYPE(InputDataSO);
+
+}  // namespace InputSystem
