@@ -56,3 +56,10 @@ GlWindow::GlWindow(Kind kind, const std::string& title, engine::Vec2i size)
 }
 
 }  // namespace desktop
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. What its globals hold would otherwise be reported as leaked.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
