@@ -30,6 +30,7 @@ DesktopWorld::DesktopWorld(const Settings& settings, DataFolder& dataFolder, Scr
     services.Make<Device, DesktopDevice>(preferences, settings.bundleId, settings.version);
     services.Make<SoundDevice, OpenAlSoundDevice>();
     BindBackend(services);
+    BindOutsideSdks(services);
 }
 
 void DesktopWorld::Leave() {

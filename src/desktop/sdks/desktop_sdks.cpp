@@ -6,6 +6,7 @@
 #include "desktop/devices/curl_http_client.h"
 #include "desktop/sdks/desktop_drennic_controller.h"
 #include "desktop/sdks/logging_sdks.h"
+#include "services/boot/game_settings.h"
 
 namespace desktop {
 namespace {
@@ -29,7 +30,9 @@ void BindBackend(Container& services) {
     services.Make<DrennicSDK::DrennicController, DesktopDrennicController>();
 }
 
-void BindLoggingSdks(Container& services) {
+void BindOutsideSdks(Container& services) {
+    const auto* settings = TW::Kessit::GameSettings::GameSettingsSo();
+    if (!settings || !settings->IsDebugBuild()) return;
     services.Make<OutsideSdks::PublisherSdk, LoggingPublisherSdk>();
     services.Make<OutsideSdks::AnalyticsSdk, LoggingAnalyticsSdk>();
     services.Make<OutsideSdks::SocialSdk, LoggingSocialSdk>();

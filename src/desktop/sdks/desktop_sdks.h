@@ -11,7 +11,7 @@ namespace desktop {
 /// std::runtime_error.
 void BindBackend(engine::Container& services);
 
-/// Binds outside SDKs that log their calls, in place of the silent ones.
-void BindLoggingSdks(engine::Container& services);
+/// In a debug build, binds outside SDKs that log their calls in place of the silent ones.
+void BindOutsideSdks(engine::Container& services);
 
 }  // namespace desktop
