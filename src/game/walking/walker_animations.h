@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/animation/animation_player.h"
+#include "engine/navigation/nav_agent.h"
+#include "framework/prelude.h"
+
+namespace Units {
+
+/// Plays a walking character's clips, which a data asset of the type `Data` lists.
+template <class Data>
+class WalkerAnimations : public Component {
+public:
+    /// Keeps the feet in step with the ground.
+    void MatchPace(const NavAgent& agent) { SetSpeed(glm::length(agent.Velocity())); }
+
+protected:
+    void SetSpeed(float value) { _player->SetFloat(Speed, value); }
+
+    AnimationPlayer* _player = nullptr;
+    const Data* _data = nullptr;
+
+private:
+    static inline const ParameterId Speed = ParameterIdOf("Speed");
+};
+
+}  // namespace Units
