@@ -18,7 +18,7 @@ concept Record = requires(T& record, Fields& fields) {
 };
 
 Node& ReadNode(const JsonValue& path);
-Component& ReadComponent(const JsonValue& path, const std::type_info& type, bool (*isOfType)(Component&));
+Component& ReadComponent(const JsonValue& path, const std::type_info& type, bool (*isOfType)(Component*));
 int ReadEnumerator(const JsonValue& name, std::span<const char* const> names);
 Color ReadColor(const JsonValue& text);
 void WriteNumber(std::string& text, float number);
@@ -32,7 +32,7 @@ T& ReadReference(const JsonValue& json) {
     } else if constexpr (std::is_base_of_v<Asset, Target>) {
         return Service<Assets>().Load<Target>(json.AsString());
     } else {
-        const auto isOfType = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+        const auto isOfType = [](Component* component) { return dynamic_cast<T*>(component) != nullptr; };
         return dynamic_cast<T&>(ReadComponent(json, typeid(T), isOfType));
     }
 }

@@ -81,13 +81,14 @@ Node& ReadNode(const JsonValue& path) {
     return FindNode(path, path.AsString());
 }
 
-Component& ReadComponent(const JsonValue& path, const std::type_info& type, bool (*isOfType)(Component&)) {
+Component& ReadComponent(const JsonValue& path, const std::type_info& type, bool (*isOfType)(Component*)) {
     const std::string_view text = path.AsString();
     const std::size_t colon = text.find(':');
     const std::string_view name = colon == std::string_view::npos ? "" : text.substr(colon + 1);
     const Node& node = FindNode(path, text.substr(0, colon));
     for (const auto& component : node.Components())
-        if (isOfType(*component) && (name.empty() || component->ContentName() == name)) return *component;
+        if (isOfType(component.get()) && (name.empty() || component->ContentName() == name))
+            return *component;
     throw ContentError(fmt::format("{} has no {}", node.Path(), name.empty() ? SimpleTypeName(type) : name));
 }
 

@@ -59,10 +59,10 @@ Node& Scene::Clone(const Node& original, Node* parent) {
     Node& copy =
         original._description ? builder.Build(*original._description, parent) : CreateNode("", parent);
     copy.SetName(original.Name());
+    builder.Finish();
     copy.SetLocalPosition(original.LocalPosition());
     copy.SetLocalRotation(original.LocalRotation());
     copy.SetLocalScale(original.LocalScale());
-    builder.Finish();
     if (!original._description)
         for (const Node* child : children) Clone(*child, &copy);
     return copy;

@@ -1,0 +1,71 @@
+#include "game/money/money_stack.h"
+
+#include "framework/haptics/haptic_manager.h"
+#include "game/events/game_events.h"
+#include "game/money/currency.h"
+#include "game/stacks/stack_area.h"
+
+namespace CurrencySystem {
+
+REGISTER_TYPE(MoneyStack);
+
+void MoneyStack::SweepReset() {
+    SetBoundStackArea(nullptr);
+    DisableToPool();
+}
+
+void MoneyStack::OnCollected(Node& collectorTransform) {
+    if (_boundStackArea) std::exchange(_boundStackArea, nullptr)->RemoveStackable(*this, false);
+    // It may still be on its way into the pile.
+    _dtStacking.Kill();
+    CollectableItem::OnCollected(collectorTransform);
+    Invoke(GameEvents::OnPlayAudio, AudioSystem::CustomAudioType::EarnMoney);
+}
+
+void MoneyStack::TriggerReachedToTarget() {
+    Invoke(GameEvents::OnUpdateCurrencyRequest, CurrencyType::Money, Value());
+    Invoke(GameEvents::OnPlayerMoneyCollected, Value(), BoundStackArea());
+    CollectableItem::TriggerReachedToTarget();
+}
+
+void MoneyStack::AddToStack(Node& target, Vec3 localPosition, Vec3 localEuler,
+                            ShopSystem::StackArea& boundStackArea) {
+    SetBoundStackArea(&boundStackArea);
+    const bool isOverrideRotation = boundStackArea.StackAreaData().IsOverrideStackableRotation;
+    JumpTo(target, localPosition, isOverrideRotation ? localEuler : _stackData->RandomYaw());
+}
+
+void MoneyStack::ReleaseFromStack(Node& target, Vec3 localPosition) {
+    SetBoundStackArea(nullptr);
+    JumpTo(target, localPosition, _stackData->RandomYaw()).OnComplete([this] { ReleasingEnded(); });
+    GetNode().TweenLocalRotation(Random::Rotation(), _stackData->StackingDuration).SetEase(Ease::Linear);
+}
+
+void MoneyStack::ShiftAnimation(float yOffset) {
+    _dtStacking.Kill();
+    Node& node = GetNode();
+    _dtStacking = node.TweenLocalY(node.LocalPosition().y - yOffset, _stackData->ShiftingDuration)
+                      .SetEase(Ease::Linear);
+}
+
+void MoneyStack::ListFields(Fields& fields) {
+    CollectableItem::ListFields(fields);
+    fields("_stackData", _stackData);
+}
+
+Tween MoneyStack::JumpTo(Node& target, Vec3 localPosition, Vec3 localEuler) {
+    _dtStacking.Kill();
+    Node& node = GetNode();
+    node.SetParent(&target);
+    node.SetLocalEuler(localEuler);
+    _dtStacking =
+        node.TweenLocalJump(localPosition, _stackData->StackingUpMovementForce, _stackData->StackingDuration);
+    return _dtStacking.SetEase(Ease::Linear);
+}
+
+void MoneyStack::ReleasingEnded() {
+    TW::Kessit::Haptic::HapticManager::StackHaptic();
+    DisableToPool();
+}
+
+}  // namespace CurrencySystem

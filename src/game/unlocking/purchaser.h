@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/unlocking/purchase_records.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+namespace Effects {
+class ParticleSo;
+}
+
+namespace UnlockableSystem {
+
+/// Takes payments into a `PurchasableSaveData`.
+struct IPurchaser {
+    virtual ~IPurchaser() = default;
+    virtual bool IsPurchasable() const = 0;
+
+    Event<> OnPurchaserProgress;
+    Event<> OnPurchaserInteractionFinished;
+    PurchaseSystem::PurchasableSaveData* PurchasableSaveData = nullptr;
+    Node* PurchasingCurrencyFlowPoint = nullptr;
+};
+
+class Purchaser : public Component, public IPurchaser {
+public:
+    bool IsPurchasable() const override { return PurchasableSaveData && !PurchasableSaveData->IsPurchased(); }
+
+    void ListFields(Fields& fields) override;
+
+private:
+    Image* progressFillImage = nullptr;
+    Text* priceText = nullptr;
+    const Effects::ParticleSo* particleOnPurchase = nullptr;
+};
+
+/// Marks the volume of a `Purchaser`.
+class PurchaseTrigger : public Component {};
+
+}  // namespace UnlockableSystem
