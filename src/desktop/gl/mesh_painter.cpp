@@ -88,8 +88,12 @@ void MeshPainter::Gather(const DrawList& list, Pass pass) {
         group.instances.push_back(&instance);
     }
 
-    // Seen from above, what reaches highest hides most. With the floors last, their hidden pixels are never
-    // shaded.
+    // Seen from above, the highest hides most. With it first, the depth test turns away the inside of a
+    // money pile and the floor under a shelf.
+    for (Group* group : _gathered)
+        std::ranges::sort(group->instances, std::greater(), [](const MeshInstance* instance) {
+            return std::pair(instance->transform[3].y, instance);
+        });
     std::ranges::sort(_gathered, std::greater(), [](const Group* group) {
         const MeshInstance* first = group->instances.front();
         return std::tuple(group->mesh.Influences(), first->transform[3].y + first->mesh->bounds.max.y, first);
