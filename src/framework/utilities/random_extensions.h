@@ -38,7 +38,7 @@ T GetWeightedRandomItem(const std::vector<T>& items, const std::vector<int>& wei
 
 template <class Items>
 void Shuffle(Items& items) {
-    EnumerableExtensions::Shuffle(items, SystemOf<RandomGenerator>());
+    EnumerableExtensions::Shuffle(items, Service<RandomGenerator>());
 }
 
 }  // namespace TW::Kessit::Utilities::RandomExtensions
