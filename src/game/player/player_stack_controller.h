@@ -57,8 +57,9 @@ private:
     Routine StackRemoveHandler(ShopSystem::IStackRemover& remover);
     void OnCapacityValueUpdated(int currUpgradeCount, int maxUpgradeIndex);
     void PreventCapacityDowngradeBugs();
-    /// Draws each item towards its place on the one below, for a share of a standard frame.
-    void FollowChain(Vec3 foot, float frames);
+    /// Draws each item towards its place on the one below, for this many standard frames.
+    /// Gives the top of the tower.
+    Vec3 FollowChain(Vec3 foot, float frames);
 
     PlayerStateManager* _playerStateManager = nullptr;
     PlayerUpgradesController* _upgradesController = nullptr;

@@ -40,7 +40,7 @@ private:
 void Rehang(IStackable& item, Node& holder);
 
 /// Turns an item that joins a stack to `localEuler`, or without the override to a random yaw.
-Tween HandleStackingRotation(IStackable& item, bool isOverrideRotation, Vec3 localEuler);
+void HandleStackingRotation(IStackable& item, bool isOverrideRotation, Vec3 localEuler);
 
 struct RotationHelper {
     /// Angles above 180 degrees become negative ones.

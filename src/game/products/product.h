@@ -3,10 +3,6 @@
 #include "framework/factories/factory.h"
 #include "game/products/jumping_item.h"
 
-namespace Effects {
-class ParticleFactory;
-}
-
 namespace ShopSystem {
 
 class ProductFactory;
@@ -30,7 +26,6 @@ public:
 
 private:
     ProductFactory* _factory = nullptr;
-    Effects::ParticleFactory* _particleFactory = nullptr;
     Effects::PooledParticle* _idleParticle = nullptr;
 };
 

@@ -4,10 +4,6 @@
 #include "game/stacks/stack_area.h"
 #include "game/unlocking/unlockable.h"
 
-namespace UnlockableSystem {
-class PurchasableWorldObject;
-}
-
 namespace ShopSystem {
 
 class ShelvesController;
@@ -18,7 +14,6 @@ public:
     void InitOnLoad(bool isUnlocked) override;
     void Unlock() override;
     void Lock() override {}
-    bool IsUnlocked() const override;
     Node& Transform() const override { return GetNode(); }
 
     void InitializeShelf(bool onLoad);
@@ -62,7 +57,6 @@ private:
     std::vector<Navigation::ShelfCustomerTargetPoint> _customerTargetPoints;
     std::vector<Navigation::ShelfWorkerTargetPoint> _workerTargetPoints;
     Node* meshTransform = nullptr;
-    UnlockableSystem::PurchasableWorldObject* _purchasableWorldObject = nullptr;
 
     std::size_t _workerPointCounter = 0;
     int _assignedWorkerCounter = 0;

@@ -38,7 +38,6 @@ private:
     std::vector<Shelf*> _shelvesWithSameType;
     /// Counts the re-rolls of all choices together.
     int _tryAmount = 0;
-    bool _randomAgain = false;
 };
 
 }  // namespace ShopSystem

@@ -1,28 +1,17 @@
 #pragma once
 
 #include "game/stacks/stack_type.h"
-#include "game/unlocking/purchase_records.h"
+#include "game/storage/unlock_terms.h"
 
 namespace ShopSystem {
 
 class StorageShelf;
 
-/// What a fixture costs, and the objective that must be done before it is on sale.
-struct UnlockTerms {
-    void ListFields(Fields& fields) {
-        fields("BoundGoalIdToUnlock", BoundGoalIdToUnlock);
-        fields("UnlockCostData", UnlockCostData);
-    }
-
-    std::string BoundGoalIdToUnlock;
-    std::vector<PurchaseSystem::PriceData> UnlockCostData;
-};
-
 using StorageData = UnlockTerms;
 
 class StorageDataSO : public DataAsset {
 public:
-    PurchaseSystem::PurchasableType PurchasableType() const {
+    static constexpr auto PurchasableType() {
         return PurchaseSystem::PurchasableType::Storage;
     }
 

@@ -4,10 +4,6 @@
 #include "game/stacks/stack_giver.h"
 #include "game/unlocking/unlockable.h"
 
-namespace UnlockableSystem {
-class PurchasableWorldObject;
-}
-
 namespace ShopSystem {
 
 class ProductFactory;
@@ -20,7 +16,6 @@ public:
     void InitOnLoad(bool isUnlocked) override;
     void Unlock() override;
     void Lock() override;
-    bool IsUnlocked() const override;
     Node& Transform() const override { return GetNode(); }
 
     /// Shows it, and starts the filling.
@@ -62,7 +57,6 @@ private:
     Trigger* _mainCollider = nullptr;
     ProductFactory* _productFactory = nullptr;
     StorageController* _storageController = nullptr;
-    UnlockableSystem::PurchasableWorldObject* _purchasableWorldObject = nullptr;
     std::vector<Navigation::StorageCounterTargetPoint> _workerSnapPointHandlers;
 
     std::size_t _workerPointCounter = 0;
