@@ -18,7 +18,8 @@ using TW::Kessit::Utilities::VectorExtensions::AbsoluteGreaterThanZero;
 namespace {
 
 constexpr float kTurnSmoothTime = 0.064f;
-/// The frame of the release still takes a step, away from the camera. A slow frame must not make a leap of it.
+/// The frame of the release still takes a step, away from the camera. A slow frame must not make a leap of
+/// it.
 constexpr float kLongestReleaseStep = 1 / 60.f;
 
 float CameraYaw() {

@@ -11,9 +11,7 @@ using StorageData = UnlockTerms;
 
 class StorageDataSO : public DataAsset {
 public:
-    static constexpr auto PurchasableType() {
-        return PurchaseSystem::PurchasableType::Storage;
-    }
+    static constexpr auto PurchasableType() { return PurchaseSystem::PurchasableType::Storage; }
 
     void ListFields(Fields& fields) override;
 

@@ -11,7 +11,8 @@ void TrashBin::RemoveTriggered() {
 
 void TrashBin::TriggerModelCoverAnim(bool isActive) {
     KillTweens(*lidTransform);
-    lidTransform->TweenLocalRotation(isActive ? _animRotation : _startRotation, 0.42f).SetEase(Ease::InOutQuad);
+    lidTransform->TweenLocalRotation(isActive ? _animRotation : _startRotation, 0.42f)
+        .SetEase(Ease::InOutQuad);
 }
 
 void TrashBin::ListFields(Fields& fields) {

@@ -2,7 +2,6 @@
 
 #include "game/player/player_stack_controller.h"
 #include "game/shelves/shelf_stack_controller.h"
-#include "game/vip/vip_shelf_stack_controller.h"
 #include "game/vip_customers/vip_customer_interactor.h"
 #include "game/vip_customers/vip_customer_npc.h"
 
@@ -23,8 +22,9 @@ void VipCustomerStackController::HandleStackCollectorShaking(IStackCollector& co
 }
 
 ShopSystem::ShelfStackOwner* VipCustomerStackController::AsWantedShelf(IStackHolder& holder) const {
-    if (_npc->Interactor().InteractingWithVip) return dynamic_cast<ShopSystem::VipShelfStackController*>(&holder);
-    return dynamic_cast<ShopSystem::ShelfStackController*>(&holder);
+    const bool isOrdinary = dynamic_cast<ShopSystem::ShelfStackController*>(&holder) != nullptr;
+    if (isOrdinary == _npc->VipCustomerInteractor->InteractingWithVip) return nullptr;
+    return dynamic_cast<ShopSystem::ShelfStackOwner*>(&holder);
 }
 
 void VipCustomerStackController::OnCreate() {
