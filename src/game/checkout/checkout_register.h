@@ -46,7 +46,7 @@ public:
     Event<Product&> OnItemSold;
 
 private:
-    Tween PutOnCounter(Node& plant);
+    Tween PutOnCounter(Product& product);
     Routine FoldBox();
     FactorySystem::Package& Pack(Product& product);
     Task PlayTill();

@@ -8,7 +8,8 @@ namespace FactorySystem {
 class Package : public FactoryProduct {
 public:
     int GetPoolIndex() const override { return poolIndex; }
-    void Reset() {}
+    /// Stops a jump that is still under way.
+    void Reset() { KillTweens(GetNode()); }
 
     void ListFields(Fields& fields) override { fields("poolIndex", poolIndex); }
 

@@ -32,8 +32,9 @@ public:
     void UpdateState() override;
 
 private:
-    void TryStartTask();
+    void TryGoToShelf();
 
+    std::shared_ptr<GoToShelfTask> _shelfTask;
     RetryTimer _retry;
 };
 

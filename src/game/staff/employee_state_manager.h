@@ -97,9 +97,8 @@ public:
     void Init() { ManuallyStartStateMachine(); }
     void OnInitialized() { OnActivation(); }
 
-    /// Reserve the emptiest shelf that has room and no other employee, if there is one.
-    void PickShelf();
-    void PickShelf(ShopSystem::StackType type);
+    /// Reserves the emptiest shelf that has room and no other employee, if there is one.
+    void PickShelf(ShopSystem::StackType type = ShopSystem::StackType::Any);
     void ReleaseShelf();
     void PickStorage();
 
@@ -125,7 +124,6 @@ public:
 
 private:
     void InitializeStates() override { _initialState = &DecidingState; }
-    void Reserve(ShopSystem::Shelf* shelf);
 
     void DecidingComplete() { SwitchState(GoingToStorageCounterState); }
     void ReachedToStorage() { SwitchState(CollectingFromStorageState); }

@@ -20,6 +20,7 @@ public:
 private:
     VipShelf* vipShelf = nullptr;
     VipShelfStackController* shelfStackController = nullptr;
+    Node* spriteTransform = nullptr;
 };
 
 }  // namespace ShopSystem

@@ -37,7 +37,7 @@ private:
     int _activeCustomerCount = 0;
     int _maxCustomerLimit;
     double _lastGeneratedTime = 0;
-    bool _isGeneratingCustomer = false;
+    RoutineHandle _generateLoop;
 };
 
 }  // namespace Units

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_player.h"
+#include "engine/animation/linear_mixer.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/prelude.h"
 
