@@ -37,7 +37,8 @@ void DecidingState::EnterState() {
     _shelfTask = std::dynamic_pointer_cast<GoToShelfTask>(tasks.CurrentCustomerTask);
     if (_shelfTask) {
         TryGoToShelf();
-    } else if (auto checkoutTask = std::dynamic_pointer_cast<GoingToCheckoutTask>(tasks.CurrentCustomerTask)) {
+    } else if (auto checkoutTask =
+                   std::dynamic_pointer_cast<GoingToCheckoutTask>(tasks.CurrentCustomerTask)) {
         _context.GoingToCheckOutState.Task = std::move(checkoutTask);
         _context.SwitchState(_context.GoingToCheckOutState);
     }

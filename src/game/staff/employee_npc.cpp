@@ -54,7 +54,8 @@ void EmployeeNpc::DismissEmployee() {
 
 void EmployeeNpc::ResetStackAreaContent() {
     // All at once: a pooled employee runs no routine that could drop them one by one.
-    while (_stackArea->CheckHasAnyItem()) _stackArea->ReleaseItem(ShopSystem::StackType::Any, GetNode(), kZero, true);
+    while (_stackArea->CheckHasAnyItem())
+        _stackArea->ReleaseItem(ShopSystem::StackType::Any, GetNode(), kZero, true);
 }
 
 int EmployeeNpc::AmountLevel() const {

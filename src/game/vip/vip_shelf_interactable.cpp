@@ -17,7 +17,8 @@ using InteractableSystem::IInteractor;
 using Units::Players::PlayerInteractor;
 
 /// The hands of the customer whom the shelf is serving, if that is who the interactor belongs to.
-Units::VipCustomerNpcs::VipCustomerStackController* ServedHands(IInteractor& interactor, const VipShelf& shelf) {
+Units::VipCustomerNpcs::VipCustomerStackController* ServedHands(IInteractor& interactor,
+                                                                const VipShelf& shelf) {
     const auto* vip = interactor.As<Units::VipCustomerNpcs::VipCustomerInteractor>();
     const bool isServed = vip && vip->InteractingWithVip && vip->DesiredVipShelf() == &shelf;
     return isServed ? &vip->VipCustomerStackController() : nullptr;

@@ -34,8 +34,9 @@ void VipCustomerNpc::OnEnable() {
 }
 
 void VipCustomerNpc::OnDisable() {
-    for (Event<>* step : {&OnDecidingCompleteEvent, &OnGoingToShelfCompleteEvent, &OnPickingFromShelfCompleteEvent,
-                          &OnGoingToVipShelfCompleteEvent, &OnUsingVipShelfCompleteEvent, &OnLeavingCompleteEvent})
+    for (Event<>* step :
+         {&OnDecidingCompleteEvent, &OnGoingToShelfCompleteEvent, &OnPickingFromShelfCompleteEvent,
+          &OnGoingToVipShelfCompleteEvent, &OnUsingVipShelfCompleteEvent, &OnLeavingCompleteEvent})
         step->RemoveAll(this);
 }
 

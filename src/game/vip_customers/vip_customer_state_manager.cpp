@@ -51,7 +51,8 @@ void GoingToShelfState::EnterState() {
 
 void GoingToShelfState::UpdateState() {
     Npc().Animations->MatchPace(*Npc().Agent);
-    if (HasReachedToTarget(*Npc().Agent, Npc().TargetShelf()->Transform())) Npc().OnGoingToShelfCompleteEvent();
+    if (HasReachedToTarget(*Npc().Agent, Npc().TargetShelf()->Transform()))
+        Npc().OnGoingToShelfCompleteEvent();
 }
 
 void GoingToShelfState::ExitState() {

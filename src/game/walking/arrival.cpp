@@ -6,7 +6,8 @@ bool HasReachedToTarget(const NavAgent& agent, float threshold) {
     return !agent.IsPathPending() && agent.RemainingDistance() < agent.StoppingDistance() + threshold;
 }
 
-bool HasReachedToTarget(NavAgent& agent, Quat rotation, float threshold, float dotThreshold, float rotationSpeed) {
+bool HasReachedToTarget(NavAgent& agent, Quat rotation, float threshold, float dotThreshold,
+                        float rotationSpeed) {
     if (agent.IsPathPending()) return false;
     const bool isThere = HasReachedToTarget(agent, threshold);
     if (agent.HasPath() && !isThere) {
