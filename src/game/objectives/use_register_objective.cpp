@@ -41,9 +41,9 @@ void UseRegisterObjective::ListFields(Fields& fields) {
     fields("checkout", checkout);
 }
 
-void UseRegisterObjective::CustomerAssigned(CustomerNpc* npc) {
+void UseRegisterObjective::CustomerAssigned(CustomerNpc& npc) {
     checkout->OnCustomerAssigned.RemoveAll(this);
-    _customerSequence = CustomerSequence(npc);
+    _customerSequence = CustomerSequence(&npc);
 }
 
 Task UseRegisterObjective::CustomerSequence(CustomerNpc* npc) {

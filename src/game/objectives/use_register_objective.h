@@ -23,9 +23,9 @@ public:
     void ListFields(Fields& fields) override;
 
 private:
-    void CustomerAssigned(Units::CustomerNpcs::CustomerNpc* npc);
+    void CustomerAssigned(Units::CustomerNpcs::CustomerNpc& npc);
     Task CustomerSequence(Units::CustomerNpcs::CustomerNpc* npc);
-    void ItemSold(ShopSystem::Product*) { EndObjective(); }
+    void ItemSold(ShopSystem::Product&) { EndObjective(); }
 
     ShopSystem::CheckoutRegister* checkoutRegister = nullptr;
     ShopSystem::Checkout* checkout = nullptr;
