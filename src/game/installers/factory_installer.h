@@ -8,9 +8,11 @@ class CollectableFactory;
 namespace Effects {
 class ParticleFactory;
 }
+namespace FactorySystem {
+class PackageFactory;
+}
 namespace ShopSystem {
 class GarbageFactory;
-class PackageFactory;
 class ProductFactory;
 }  // namespace ShopSystem
 namespace Units::CustomerNpcs {
@@ -29,7 +31,7 @@ namespace DI {
 class FactoryInstaller : public Installer {
 public:
     ShopSystem::ProductFactory* ProductFactory() const { return productFactory; }
-    ShopSystem::PackageFactory* PackageFactory() const { return packageFactory; }
+    FactorySystem::PackageFactory* PackageFactory() const { return packageFactory; }
 
     void InstallBindings(Container& container) override;
     void ListFields(Fields& fields) override;
@@ -40,7 +42,7 @@ private:
     Units::CustomerNpcs::CustomerNpcFactory* customerNpcFactory = nullptr;
     Units::VipCustomerNpcs::VipCustomerNpcFactory* vipCustomerNpcFactory = nullptr;
     Units::EmployeeNpcs::EmployeeFactory* employeeFactory = nullptr;
-    ShopSystem::PackageFactory* packageFactory = nullptr;
+    FactorySystem::PackageFactory* packageFactory = nullptr;
     CollectableSystem::CollectableFactory* collectableFactory = nullptr;
     ShopSystem::GarbageFactory* garbageFactory = nullptr;
 };
