@@ -1,5 +1,6 @@
 #include "game/objectives/guided.h"
 
+#include "game/camera/camera_controller.h"
 #include "game/objectives/objective_ui.h"
 #include "game/objectives/side_objective.h"
 #include "game/player/player.h"

@@ -1,5 +1,6 @@
 #include "game/objectives/objective_companions.h"
 
+#include "game/camera/camera_controller.h"
 #include "game/customers/customer_controller.h"
 #include "game/player/player.h"
 

@@ -52,7 +52,8 @@ void PutDownObjective::EndObjective() {
 
 // A save that has lost the switch would never see a customer again.
 void PutDownObjective::RestoreFinished() {
-    if (!Units::CustomerNpcs::CustomerController::CustomerTutorialDone()) _customerController->StartCustomers();
+    if (!Units::CustomerNpcs::CustomerController::CustomerTutorialDone())
+        _customerController->StartCustomers();
 }
 
 void PutDownObjective::ListFields(Fields& fields) {

@@ -4,6 +4,7 @@
 #include "game/checkout/checkout_register.h"
 #include "game/customers/customer_npc.h"
 #include "game/objectives/objective_ui.h"
+#include "game/products/product.h"
 
 namespace ObjectiveSystem {
 namespace {

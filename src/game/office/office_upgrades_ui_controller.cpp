@@ -123,7 +123,8 @@ Routine OfficeUpgradesUiController::OpenAnimation() {
     _slidingBody.Slide(0, kBodySlideTime);
     // The rows set off late and one by one, and all land together with the body.
     co_await Seconds(kBodySlideTime - kRowOpenTime);
-    for (const SlidingPart& row : _slidingRows) row.Slide(0, kRowOpenTime, Random::Range(0.f, kRowOpenTime / 2));
+    for (const SlidingPart& row : _slidingRows)
+        row.Slide(0, kRowOpenTime, Random::Range(0.f, kRowOpenTime / 2));
 }
 
 Routine OfficeUpgradesUiController::CloseAnimation() {
