@@ -13,15 +13,25 @@ namespace support {
 
 using namespace engine;
 
-TestWorld::TestWorld(int framesPerSecond, std::uint64_t seed)
+namespace {
+
+Preferences& MakeStorage(Container& services, const std::string& dataFolder) {
+    if (!dataFolder.empty())
+        return services.Make<Preferences>(services.Make<DataFolder>(dataFolder).PreferencesPath());
+    services.Make<DataFolder>(services.Make<TempFolder>().Path());
+    return services.Make<Preferences>();
+}
+
+}  // namespace
+
+TestWorld::TestWorld(int framesPerSecond, std::uint64_t seed, const std::string& dataFolder)
     : World({TEST_ASSETS_DIR, ASSETS_DIR}, seed),
       screen(Services().Make<Screen, FakeScreen>()),
       device(Services().Make<Device, FakeDevice>()),
       http(Services().Make<HttpClient, FakeHttpClient>()),
       sound(Services().Make<SoundDevice, FakeSoundDevice>()),
-      preferences(Services().Make<Preferences>()),
+      preferences(MakeStorage(Services(), dataFolder)),
       _frameTime(1.f / static_cast<float>(framesPerSecond)) {
-    Services().Make<DataFolder>(Services().Make<TempFolder>().Path());
     Log::OnMessage.Add(this, [this](std::string_view message, std::string_view, LogKind kind) {
         if (kind == LogKind::Error || kind == LogKind::Exception) _errors.emplace_back(message);
     });

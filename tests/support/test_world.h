@@ -26,7 +26,8 @@ struct FakeScreen : engine::Screen {
 /// assets. An error or exception in the log that the test has not taken fails the test.
 class TestWorld : public engine::World {
 public:
-    explicit TestWorld(int framesPerSecond = 60, std::uint64_t seed = 1);
+    /// Without a `dataFolder`, nothing that the world saves outlasts it.
+    explicit TestWorld(int framesPerSecond = 60, std::uint64_t seed = 1, const std::string& dataFolder = {});
     ~TestWorld();
 
     /// Loads a scene of these top-level nodes, given as a JSON list.
@@ -53,7 +54,6 @@ public:
     FakeDevice& device;
     FakeHttpClient& http;
     FakeSoundDevice& sound;
-    /// Lives in memory. For a restart, bind a store and a `DataFolder` that outlast the world in `Services`.
     engine::Preferences& preferences;
 
 private:

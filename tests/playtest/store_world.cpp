@@ -1,0 +1,91 @@
+#include "playtest/store_world.h"
+
+#include "backend/drennic_settings_so.h"
+#include "engine/navigation/nav_system.h"
+#include "engine/time/time.h"
+#include "game/money/currency_manager.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kSecondsForOpening = 0.25;
+/// A path's corner that is nearer than this counts as passed.
+constexpr float kCornerReach = 0.15f;
+constexpr float kGoalReach = 0.25f;
+
+}  // namespace
+
+StoreWorld::StoreWorld(int framesPerSecond, std::uint64_t seed, const std::string& dataFolder)
+    : TestWorld(framesPerSecond, seed, dataFolder) {
+    DrennicSDK::DrennicSettingsSO::Get().Host = "backend.test";
+    http.respond = [](const HttpRequest&) { return HttpResponse{HttpResult::Success, 200, "{}"}; };
+}
+
+void StoreWorld::Boot() {
+    LoadScene("startup");
+    if (!RunUntil([] { return Scene::Current().Name() == "store"; }))
+        throw std::runtime_error("the start-up never reached the store");
+    Run(kSecondsForOpening);
+}
+
+int StoreWorld::Money() const {
+    return Get<CurrencySystem::CurrencyManager>().PlayerMoney();
+}
+
+const std::vector<StoreWorld::PurchasableWorldObject*>& StoreWorld::Areas() const {
+    return Get<UnlockableSystem::PurchasableController>().Purchasables();
+}
+
+StoreWorld::PurchasableWorldObject& StoreWorld::Area(std::string_view id) const {
+    const auto found = std::ranges::find(Areas(), id, &PurchasableWorldObject::Id);
+    if (found == Areas().end()) throw std::invalid_argument("there is no area " + std::string(id));
+    return **found;
+}
+
+std::vector<StoreWorld::PurchasableWorldObject*> StoreWorld::AreasOnSale() const {
+    std::vector<PurchasableWorldObject*> onSale;
+    for (PurchasableWorldObject* area : Areas())
+        if (area->IsSet() && !area->IsUnlocked()) onSale.push_back(area);
+    return onSale;
+}
+
+bool StoreWorld::SteerTowards(Vec3 goal) {
+    const Vec3 position = PlayerPosition();
+    const NavPath path = NavSystem::FindPath(position, goal);
+    if (path.corners.empty()) return false;
+
+    // At a low frame rate one stride is longer than the reach.
+    const float stride = Player().GetMovementSpeed() * Time::Delta();
+    if (path.Length() < std::max(kGoalReach, 0.6f * stride)) {
+        LetGo();
+        return path.complete;
+    }
+    const auto next = std::find_if(path.corners.begin(), path.corners.end() - 1,
+                                   [&](Vec3 corner) { return distance(corner, position) > kCornerReach; });
+    HoldStick(*next - position);
+    return false;
+}
+
+void StoreWorld::LetGo() {
+    if (_thumb.IsDown()) _thumb.Release();
+}
+
+bool StoreWorld::WalkTo(Vec3 goal, double seconds) {
+    const bool hasArrived = RunUntil([&] { return SteerTowards(goal); }, seconds);
+    LetGo();
+    Step();
+    Step();
+    return hasArrived;
+}
+
+void StoreWorld::HoldStick(Vec3 direction) {
+    // Low on the screen, clear of the interface. The camera never turns, so up is the world's forward.
+    const Vec2 middle = screen.size * Vec2(0.5f, 0.3f);
+    const float pull = 0.2f * std::min(screen.size.x, screen.size.y);
+    if (_thumb.IsDown())
+        _thumb.DragTo(middle + pull * normalize(Vec2(direction.x, direction.z)));
+    else
+        _thumb.Press(middle);
+}
+
+}  // namespace playtest
