@@ -5,10 +5,10 @@
 #include "engine/navigation/nav_system.h"
 #include "game/office/hr_upgrade_so.h"
 #include "game/office/player_upgrades_so.h"
+#include "game/shelves/shelf.h"
 #include "game/shelves/shelves_controller.h"
 #include "game/storage/storage_controller.h"
 #include "game/storage/storage_shelf.h"
-#include "game/shelves/shelf.h"
 #include "playtest/store_content.h"
 #include "playtest/store_world.h"
 
@@ -48,7 +48,8 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
             }
         });
     }
-    for (const char* type : {"MoneyStackArea", "CheckoutRegister", "HrInteractable", "PlayerUpgradesInteractable"})
+    for (const char* type :
+         {"MoneyStackArea", "CheckoutRegister", "HrInteractable", "PlayerUpgradesInteractable"})
         each(type, [&](const Node& node, const JsonValue&) { add(node, kZero); });
     each("StorageShelf", [&](const Node& node, const JsonValue&) { add(node, 2.f * kForward); });
     each("TrashBin", [&](const Node& node, const JsonValue&) { add(node, 1.3f * kForward); });
@@ -114,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(StoreContent, BuyingOrder, testing::Values("Cheapest", 
 
 TEST(StoreContent, SaveKeysAreUnique) {
     const StoreWorld world;
-    for (const auto& [type, field] :
-         {std::pair{"PurchasableWorldObject", "ID"}, {"ShelfStackController", "ID"}, {"UnlockObjective", "id"}}) {
+    for (const auto& [type, field] : {std::pair{"PurchasableWorldObject", "ID"},
+                                      {"ShelfStackController", "ID"},
+                                      {"UnlockObjective", "id"}}) {
         std::set<std::string> ids;
         for (const auto& [path, fields] : PlacedInStore(type)) {
             const auto id = fields.Member(field);
