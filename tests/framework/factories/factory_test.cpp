@@ -57,6 +57,8 @@ TEST_F(Factories, AWarmPoolAllocatesNothing) {
         world.Step();
         factory.AddToPool(pot);
     };
+    // Long enough for the world to have made the systems of its fixed step.
+    world.Run(0.1);
     lend();
     EXPECT_EQ(support::AllocationsDuring(lend), 0u);
     EXPECT_EQ(shelf.FirstChild(), nullptr);
