@@ -6,6 +6,7 @@
 #include "desktop/devices/curl_http_client.h"
 #include "desktop/sdks/desktop_drennic_controller.h"
 #include "desktop/sdks/logging_sdks.h"
+#include "desktop/sdks/sample_ad_sdk.h"
 #include "services/boot/game_settings.h"
 
 namespace desktop {
@@ -31,6 +32,7 @@ void BindBackend(Container& services) {
 }
 
 void BindOutsideSdks(Container& services) {
+    services.Make<OutsideSdks::AdMediationSdk, SampleAdSdk>();
     const auto* settings = TW::Kessit::GameSettings::GameSettingsSo();
     if (!settings || !settings->IsDebugBuild()) return;
     services.Make<OutsideSdks::PublisherSdk, LoggingPublisherSdk>();

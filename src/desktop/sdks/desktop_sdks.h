@@ -11,7 +11,7 @@ namespace desktop {
 /// std::runtime_error.
 void BindBackend(engine::Container& services);
 
-/// In a debug build, binds outside SDKs that log their calls in place of the silent ones.
+/// Binds the sample ads and, in a debug build, outside SDKs that log their calls in place of the silent ones.
 void BindOutsideSdks(engine::Container& services);
 
 }  // namespace desktop

@@ -2,8 +2,10 @@
 
 #include "backend/drennic.h"
 #include "engine/core/type_name.h"
+#include "services/ads/drennic_mediation_handler.h"
 #include "services/boot/loading_screen.h"
 #include "services/boot/scene_controller.h"
+#include "services/journeys/user_journey_reporter.h"
 #include "services/remote/remote_manager.h"
 #include "services/sdks/outside_sdks.h"
 
@@ -29,6 +31,7 @@ void StartBackend() {
     Drennic& backend = Required<Drennic>();
     backend.environment = GameSettings::GameSettingsSo()->IsDebugBuild() ? DrennicEnvironment::Development
                                                                          : DrennicEnvironment::Production;
+    DrennicMediationHandler::Follow(backend);
     backend.Init();
 }
 
@@ -45,6 +48,9 @@ Routine SystemInitializer::Boot() {
 
     co_await Until(&Drennic::IsInit);
     Required<RemoteManager>().SetupRemote();
+    co_await NextFrame();
+
+    Required<UserJourneyReporter>().Setup();
     co_await NextFrame();
 
     SystemSetupCompleted = true;

@@ -10,6 +10,8 @@
 #include "backend/transport/request_queue_system.h"
 #include "desktop/sdks/desktop_sdks.h"
 #include "engine/storage/data_folder.h"
+#include "services/boot/game_configs_so.h"
+#include "services/boot/game_settings.h"
 #include "support/finger.h"
 #include "support/temp_folder.h"
 #include "support/test_backend.h"
@@ -29,6 +31,7 @@ const std::string kUser = "/new/v2/user";
 const std::string kInit = "/new/v2/open/init";
 const std::string kOpen = "/new/v2/open";
 const std::string kEvent = "/new/v2/data/event";
+const std::string kRevenue = "/new/v2/data/revenue";
 const std::string kSession = "/new/v2/data/session";
 
 /// The SDK with the desktop's plug-in and HTTP client, against a real server.
@@ -51,12 +54,15 @@ protected:
         setenv("LEAF_BACKEND_CA_FILE", backend.CaFile().c_str(), true);
     }
 
-    /// Starts the game anew on the same data folder.
-    void Launch() {
+    void MakeWorld() {
         world.emplace();
         world->Services().Bind(folder);
         world->Services().Bind(preferences);
         BindBackend(world->Services());
+    }
+    /// Starts the game anew on the same data folder.
+    void Launch() {
+        MakeWorld();
         world->Load(R"([{"name": "SDK", "components": {"Drennic": {"isEnableCompliancePrompt": true}}}])");
     }
     [[nodiscard]] bool Start() {
@@ -235,6 +241,30 @@ TEST_F(Backend, TheConsentDialogOpensItsLinksAndHoldsTheStartUntilAccepted) {
     EXPECT_FALSE(panel.IsActive());
     EXPECT_TRUE(isAccepted);
     EXPECT_THAT(Paths(), ElementsAre(kUser, kInit, kOpen));
+}
+
+TEST_F(Backend, TheBannersRevenueArrivesAndSoDoTheJourneysInOrder) {
+    server.ServeConfigs({{"user_journey", R"({"rateUsTimerDuration": 3})"}});
+    MakeWorld();
+    BindOutsideSdks(world->Services());
+    TW::Kessit::GameConfigsSO::GetGameConfigsSO().IsAdEnabled = true;
+    TW::Kessit::GameSettings::SelectedSceneLoadSettings()->mainMenuScene = "empty";
+    world->AddFile("scenes/empty.json", "{}");
+    world->LoadScene("services_startup");
+    ASSERT_TRUE(Await(Drennic::IsInit));
+    ASSERT_TRUE(Await([this] {
+        world->Step();
+        return server.Requests(kEvent).size() == 3 && server.Requests(kRevenue).size() == 1;
+    }));
+
+    std::vector<std::string> events;
+    for (const auto& request : server.Requests(kEvent)) events.push_back(Json::parse(request.body)["type"]);
+    EXPECT_THAT(events, ElementsAre("journey-start", "journey-complete", "journey-start"));
+    const Json revenue = LastRecord(kRevenue);
+    EXPECT_EQ(revenue["type"], "ad_impression");
+    EXPECT_EQ(revenue["rev_data"], R"({"mediation": "sample","sdk_version": "1.0","unit": "sample-banner",)"
+                                   R"("unit_id": "sample-banner","network": "sample","format": "banner",)"
+                                   R"("precision": "exact","name": "","revenue": "0"})");
 }
 
 }  // namespace
