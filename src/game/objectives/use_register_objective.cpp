@@ -13,7 +13,6 @@ using Units::CustomerNpcs::CustomerNpc;
 
 constexpr float kArrivalDistance = 2.15f;
 constexpr Seconds kLookAgainAfter(0.5f);
-constexpr Vec3 kArrowOffset{0, 2, 1};
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void UseRegisterObjective::StartObjective() {
 }
 
 void UseRegisterObjective::ProgressObjective() {
-    Arrow().Show(checkout->GetNode().Position() + kArrowOffset);
+    Arrow().Show(checkout->GetNode().Position() + registerArrowOffset);
     checkoutRegister->OnItemSold.Add(this, &UseRegisterObjective::ItemSold);
 }
 
@@ -40,6 +39,7 @@ void UseRegisterObjective::ListFields(Fields& fields) {
     ShowObjective::ListFields(fields);
     fields("checkoutRegister", checkoutRegister);
     fields("checkout", checkout);
+    fields("registerArrowOffset", registerArrowOffset);
 }
 
 void UseRegisterObjective::CustomerAssigned(CustomerNpc& npc) {

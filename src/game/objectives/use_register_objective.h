@@ -29,6 +29,9 @@ private:
 
     ShopSystem::CheckoutRegister* checkoutRegister = nullptr;
     ShopSystem::Checkout* checkout = nullptr;
+    /// From the checkout, along the world's axes.
+    Vec3 registerArrowOffset{0, 2, 1};
+
     Task _customerSequence;
 };
 
