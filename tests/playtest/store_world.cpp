@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kSecondsForOpening = 0.25;
 /// A path's corner that is nearer than this counts as passed.
-constexpr float kCornerReach = 0.15f;
+constexpr float kCornerReach = 0.02f;
 constexpr float kGoalReach = 0.25f;
 
 }  // namespace
@@ -79,9 +79,10 @@ bool StoreWorld::WalkTo(Vec3 goal, double seconds) {
 }
 
 void StoreWorld::HoldStick(Vec3 direction) {
-    // Low on the screen, clear of the interface. The camera never turns, so up is the world's forward.
-    const Vec2 middle = screen.size * Vec2(0.5f, 0.3f);
-    const float pull = 0.2f * std::min(screen.size.x, screen.size.y);
+    // Between the objective and the office panels. The camera never turns, so up is forward.
+    const Vec2 middle = screen.size * Vec2(0.5f, 0.62f);
+    // Within the ring, which a longer pull would drag along.
+    const float pull = 0.08f * std::min(screen.size.x, screen.size.y);
     if (_thumb.IsDown())
         _thumb.DragTo(middle + pull * normalize(Vec2(direction.x, direction.z)));
     else
