@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include "game/customers/customer_stack_controller.h"
 #include "game/products/garbage.h"
 #include "game/products/product.h"
