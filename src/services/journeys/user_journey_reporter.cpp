@@ -15,13 +15,13 @@
 namespace {
 
 using namespace TWKessit;
+using namespace JourneyNumbers;
 using TW::Kessit::Utilities::TimeUtilities::Timestamp;
 
 constexpr std::string_view kReportKey = "User_Journey-Latest_Report";
 constexpr std::string_view kReportPrefix = "Journey_";
 constexpr std::string_view kStarted = "_Started";
 constexpr std::string_view kCompleted = "_Completed";
-constexpr int kReviewJourney = 1;
 
 struct Journey {
     static constexpr double timeMultiplier = 0.001;
@@ -130,14 +130,21 @@ void UserJourneyReporter::ResetTimer() {
 }
 
 void UserJourneyReporter::SelectNextJourneyType() {
-    const auto hasTimeLeft = [this, level = JourneyLevel()] {
-        return elapsedTime < Settings().DurationOf(level);
-    };
-    if (JourneyLevel() == kReviewJourney)
-        StartRoutine(Timer(hasTimeLeft, &UserJourneyReporter::RequestReview));
-    else
-        StartRoutine(Timer([=, this] { return hasTimeLeft() || !canInterShow; },
-                           &UserJourneyReporter::RequestInterstitial));
+    switch (JourneyLevel()) {
+        case kReviewJourney: return RateUsTimer();
+        case kFirstInterJourney: return FirstInterTimer();
+        default: return RegularInterTimer();
+    }
+}
+
+void UserJourneyReporter::RateUsTimer() {
+    const auto hasTimeLeft = [this] { return elapsedTime < Settings().rateUsTimerDuration; };
+    StartRoutine(Timer(hasTimeLeft, &UserJourneyReporter::RequestReview));
+}
+
+void UserJourneyReporter::InterTimer(int duration) {
+    const auto mustWait = [this, duration] { return elapsedTime < duration || !canInterShow; };
+    StartRoutine(Timer(mustWait, &UserJourneyReporter::RequestInterstitial));
 }
 
 Routine UserJourneyReporter::Timer(Condition condition, Ending end) {

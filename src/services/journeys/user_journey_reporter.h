@@ -47,6 +47,10 @@ private:
     const UserJourneySystemSettings& Settings() const { return userJourneySystemSettingsSo->RemoteInfo(); }
 
     void SelectNextJourneyType();
+    void RateUsTimer();
+    void FirstInterTimer() { InterTimer(Settings().firstInterTimerDuration); }
+    void RegularInterTimer() { InterTimer(Settings().GetRegularInterDuration(JourneyLevel())); }
+    void InterTimer(int duration);
     Routine Timer(Condition condition, Ending end);
     Routine RequestReview();
     Routine RequestInterstitial();

@@ -4,10 +4,11 @@
 
 namespace {
 
+using namespace JourneyNumbers;
+
 const UserJourneySystemSettings kDefaults;
 
 int RegularEntry(const std::vector<int>& given, const std::vector<int>& fallback, int journey) {
-    constexpr int kFirstRegularJourney = 3;
     const std::vector<int>& entries = given.empty() ? fallback : given;
     return entries[std::clamp(journey - kFirstRegularJourney, 0, static_cast<int>(entries.size()) - 1)];
 }
@@ -17,14 +18,22 @@ int RegularEntry(const std::vector<int>& given, const std::vector<int>& fallback
 REGISTER_TYPE(UserJourneySystemSettingsSO);
 
 int UserJourneySystemSettings::DurationOf(int journey) const {
-    if (journey == 1) return rateUsTimerDuration;
-    if (journey == 2) return firstInterTimerDuration;
-    return RegularEntry(regularInterTimerDuration, kDefaults.regularInterTimerDuration, journey);
+    if (journey == kReviewJourney) return rateUsTimerDuration;
+    if (journey == kFirstInterJourney) return firstInterTimerDuration;
+    return GetRegularInterDuration(journey);
 }
 
 int UserJourneySystemSettings::DelayOf(int journey) const {
-    if (journey == 1) return rateUsDelay;
-    if (journey == 2) return firstInterDelay;
+    if (journey == kReviewJourney) return rateUsDelay;
+    if (journey == kFirstInterJourney) return firstInterDelay;
+    return GetRegularInterDelayDuration(journey);
+}
+
+int UserJourneySystemSettings::GetRegularInterDuration(int journey) const {
+    return RegularEntry(regularInterTimerDuration, kDefaults.regularInterTimerDuration, journey);
+}
+
+int UserJourneySystemSettings::GetRegularInterDelayDuration(int journey) const {
     return RegularEntry(regularInterDelay, kDefaults.regularInterDelay, journey);
 }
 

@@ -2,6 +2,14 @@
 
 #include "services/remote/remote_info_so.h"
 
+namespace JourneyNumbers {
+
+constexpr int kReviewJourney = 1;
+constexpr int kFirstInterJourney = 2;
+constexpr int kFirstRegularJourney = 3;
+
+}  // namespace JourneyNumbers
+
 /// The lengths of the journeys, in seconds. After a rewarded ad, a journey lasts for its delay at least.
 struct UserJourneySystemSettings : TW::Kessit::RemoteInfo {
     int rateUsTimerDuration = 60;
@@ -12,9 +20,11 @@ struct UserJourneySystemSettings : TW::Kessit::RemoteInfo {
     int firstInterDelay = 60;
     std::vector<int> regularInterDelay{60, 60, 60};
 
-    /// Journeys count from 1. An empty list counts as the default one.
     int DurationOf(int journey) const;
     int DelayOf(int journey) const;
+    /// For these two, an empty list counts as the default one.
+    int GetRegularInterDuration(int journey) const;
+    int GetRegularInterDelayDuration(int journey) const;
 
     void ListFields(Fields& fields);
 };
