@@ -127,21 +127,22 @@ def till_drawer():
 
 
 def packing_box(size=0.8, height=0.6, flap=0.385):
-    """Modelled shut. Shapes 0 to 3 lay the sides flat, 4 and 5 straighten the flaps of the first two."""
+    """Modelled shut. Shapes 0 to 3 lean the sides out, 4 and 5 straighten the flaps of the first two."""
     half = size / 2
     sheet = lambda tall, colour: box((size, tall, 0.03), colour, 0).move(z=half - 0.015)
-    flat = lambda shape: shape.rotate(x=90, about=(0, 0.015, half - 0.015))
+    # The box opens while it is sunk in the counter: sides that leaned further would stick out of that.
+    leaning = lambda shape: shape.rotate(x=22, about=(0, 0.015, half - 0.015))
     wall = sheet(height, "wood_light") + upright(emblem("logo", "forest")).scale(0.42).move(0, height / 2, half + 0.006)
     sides, flaps = [], []
     turns = (90, 270, 180, 0)
     for index, turn in enumerate(turns):
-        sides.append(wall.key(f"side_{index}", flat(wall)).rotate(y=turn))
+        sides.append(wall.key(f"side_{index}", leaning(wall)).rotate(y=turn))
     for index, turn in enumerate(turns[:2]):
         straight = sheet(flap, "cream").move(y=height)
         shut = straight.rotate(x=-90, about=(0, height, half - 0.015))
-        # Blend shapes add up, so the side's share is what laying it down does to a straight flap.
-        carried = Shape((v._replace(position=v.position + lying.position - up.position) for v, lying, up
-                         in zip(shut.vertices, flat(straight).vertices, straight.vertices)), shut.faces)
+        # Blend shapes add up, so the side's share is what leaning it out does to a straight flap.
+        carried = Shape((v._replace(position=v.position + out.position - up.position) for v, out, up
+                         in zip(shut.vertices, leaning(straight).vertices, straight.vertices)), shut.faces)
         flaps.append(shut.key(f"side_{index}", carried).key(f"flap_{index}", straight).rotate(y=turn))
     return join(sides + flaps) + box((size, 0.03, size), "wood", 0)
 
