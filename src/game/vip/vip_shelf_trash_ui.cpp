@@ -37,9 +37,10 @@ Task VipShelfTrashUi::TrashFill(std::stop_token token) {
     Node& ring = trashCanvas->GetNode();
     KillTweens(ring);
     ring.TweenScale(kRestScale, 0.4f);
-    co_await fillImage->TweenFill(1, kFillDuration).SetEase(Ease::Linear).OnUpdate([this, token] {
-        CheckCancel(token);
-    });
+    const Tween filling = fillImage->TweenFill(1, kFillDuration).SetEase(Ease::Linear);
+    // Not within the co_await: GCC 12 destroys what a lambda captures there twice.
+    filling.OnUpdate([this, token] { CheckCancel(token); });
+    co_await filling;
 }
 
 void VipShelfTrashUi::CheckCancel(const std::stop_token& token) {
