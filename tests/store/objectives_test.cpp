@@ -90,7 +90,8 @@ TEST(Tutorial, ComesToItsEndThroughARestartAtEveryObjectiveAndAfterEveryPurchase
         ASSERT_TRUE(novice.PlayUntil([&] {
             return tutorial.AllObjectivesDone() || tutorial.CurrentObjective() > furthest ||
                    novice.BoughtCount() > bought;
-        })) << "stuck at objective " << tutorial.CurrentObjective();
+        })) << "stuck at objective "
+            << tutorial.CurrentObjective();
         furthest = std::max(furthest, tutorial.CurrentObjective());
         isDone = tutorial.AllObjectivesDone();
         if (isDone) novice.ExpectAFreeHand();
@@ -102,6 +103,16 @@ TEST(Tutorial, ComesToItsEndThroughARestartAtEveryObjectiveAndAfterEveryPurchase
     novice.Boot();
     novice.ExpectAFreeHand();
     EXPECT_THAT(novice.IdsOnSale(), UnorderedElementsAreArray(playtest::FinalAreaIds()));
+}
+
+TEST(Tutorial, ARestartThatFindsTheShelfEmptyBeforeTheFirstSaleLeadsBackToThePlants) {
+    Novice novice;
+    const std::vector<std::string> areas = playtest::TutorialAreaIds();
+    playtest::SaveAsBought({areas.begin(), areas.begin() + 3});
+    constexpr int kServeCustomer = 6;
+    novice.preferences.SetInt("ObjectiveIndex", kServeCustomer);
+    novice.Boot();
+    EXPECT_TRUE(novice.PlayUntil([&] { return novice.Tutorial().CurrentObjective() > kServeCustomer; }));
 }
 
 TEST(Tutorial, AStoredIndexOutsideTheChainStillLeadsOn) {

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/debug/debug_controller.h"
 #include "game/events/game_events.h"
 #include "game/office/employee_upgrades_controller.h"
 #include "game/office/hr_upgrades_ui_controller.h"
@@ -91,7 +92,8 @@ TEST_F(OfficePanels, ARowSellsWhatCanBeAffordedUpToItsLastLevel) {
 }
 
 TEST_F(OfficePanels, StaffCanBeUpgradedBeforeTheFirstHireWhichIsFree) {
-    playtest::SaveMoney(LoadAsset<HrUpgradeSo>("SO/Employee/Hr Upgrade Data").GetEmployeeSpeedData(0).MoneyCost);
+    playtest::SaveMoney(
+        LoadAsset<HrUpgradeSo>("SO/Employee/Hr Upgrade Data").GetEmployeeSpeedData(0).MoneyCost);
     world.Boot();
     auto& panel = Open<HrUpgradesUiController>();
 
@@ -162,6 +164,25 @@ TEST_F(OfficePanels, TheJoystickClosesAPanelOnceUnlessItIsNotListening) {
     support::Tap(world, abovePanel);
     EXPECT_FALSE(panel.IsOpen());
     EXPECT_FALSE(GameInputEvents::OnJoystickInputStarted.HasHandlers());
+}
+
+TEST_F(OfficePanels, TheRemoteSwitchShowsTheDebugPanelWhoseUpgradesAreFreeAndUnreported) {
+    world.AddFile("remote/debug.json", R"({"DebugUiEnabled": true})");
+    playtest::SaveMoney(250);
+    world.Boot();
+    world.Run(1);
+    const auto* debug = Scene::Current().Find<::Utilities::DebugController>();
+    ASSERT_NE(debug, nullptr);
+    const auto tap = [&](std::string_view button) { support::Tap(world, *debug->GetNode().Find(button)); };
+
+    for (const char* button : {"Button", "Panel/Add 100", "Panel/Max Player", "Panel/Max Staff"}) tap(button);
+    EXPECT_EQ(world.Money(), 350);
+    EXPECT_LT(world.Get<HrUpgradesUiController>().CapacityCost(), 0);
+    EXPECT_EQ(world.Player().GetMovementSpeed(),
+              world.Get<PlayerUpgradesUiController>().SpeedUpgrades().back());
+    EXPECT_TRUE(reports.lines.empty());
+    tap("Panel/Spend All");
+    EXPECT_EQ(world.Money(), 0);
 }
 
 }  // namespace

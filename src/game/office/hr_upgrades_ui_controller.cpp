@@ -1,7 +1,6 @@
 #include "game/office/hr_upgrades_ui_controller.h"
 
 #include "game/events/game_events.h"
-#include "game/office/employee_upgrades_controller.h"
 #include "game/office/upgrade_ui.h"
 
 namespace ShopSystem::Office {
@@ -58,7 +57,7 @@ void HrUpgradesUiController::OnUnaffordable() {
 
 void HrUpgradesUiController::InitializeUpgrades() {
     OfficeUpgradesUiController::InitializeUpgrades();
-    if (Offer(kAmount).cost == 0) _rows[kAmount]->SetCostText("FREE");
+    if (AmountCost() == 0) _rows[kAmount]->SetCostText("FREE");
 }
 
 }  // namespace ShopSystem::Office

@@ -1,7 +1,6 @@
 #include "game/office/player_upgrades_ui_controller.h"
 
 #include "game/events/game_events.h"
-#include "game/office/player_upgrades_controller.h"
 #include "game/office/upgrade_ui.h"
 
 namespace ShopSystem::Office {
