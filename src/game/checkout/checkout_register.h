@@ -33,7 +33,8 @@ public:
     Task SellProduct(Product& product, Units::CustomerNpcs::CustomerNpc& npc);
     void AssignCashier(CashierNpc& cashier);
 
-    bool IsWorking() const { return _cashierNpc || _beingUsedByPLayer; }
+    bool HasCashier() const { return _cashierNpc != nullptr; }
+    bool IsWorking() const { return HasCashier() || _beingUsedByPLayer; }
     /// The length of each of the sale's steps, in seconds.
     float SellDurationMp() const;
 

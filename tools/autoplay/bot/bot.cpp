@@ -1,0 +1,93 @@
+#include "bot/bot.h"
+
+#include "framework/timers/wait_until_with_timeout.h"
+#include "game/checkout/checkout.h"
+#include "game/stacks/stack_area.h"
+#include "game/unlocking/purchasable_world_object.h"
+
+namespace autoplay {
+
+namespace {
+
+using enum Errand::Kind;
+
+/// From a spot to just outside the trigger that it lies in.
+constexpr float kStepBack = 2;
+constexpr Seconds kPanelSlidesIn{0.5f};
+constexpr Seconds kMoneyFlies{0.6f};
+constexpr float kLongestPayment = 2;
+constexpr float kGarbageRingFills = 1.8f;
+constexpr float kLongestShiftAtTill = 12;
+
+}  // namespace
+
+Bot::Bot(const Store& store, std::uint64_t seed)
+    : _store(store), _planner(store), _pilot(store.player, seed), _play(Play()) {}
+
+Task Bot::Play() {
+    for (;;) {
+        co_await _pilot.Halt();
+        const Errand errand = _planner.Next();
+        if (errand.kind == Wait) continue;
+        co_await GoTo(errand);
+        co_await Do(errand);
+    }
+}
+
+Routine Bot::GoTo(Errand errand) {
+    const bool isThere = glm::distance(_pilot.Position(), errand.spot) < kStepBack;
+    const bool worksOnEntering = errand.kind != Collect && errand.kind != Serve;
+    // Counters are approached head-on, since brushing past a neighbour fills the hands with the wrong plants.
+    if ((isThere && worksOnEntering) || errand.kind == Fetch)
+        co_await _pilot.WalkTo(errand.spot - kForward * kStepBack);
+    co_await _pilot.WalkTo(errand.spot);
+    co_await _pilot.Halt();
+}
+
+Routine Bot::Do(Errand errand) {
+    switch (errand.kind) {
+        case Wait: break;
+        case Buy:
+            co_await WaitUntilWithTimeout([&area = errand.Target<Area>()] { return area.IsUnlocked(); },
+                                          kLongestPayment);
+            break;
+        case Upgrade:
+            co_await kPanelSlidesIn;
+            for (; errand.kind == Upgrade && glm::distance(errand.spot, _pilot.Position()) < 1;
+                 errand = _planner.Next()) {
+                const int level = errand.track->level();
+                co_await _pilot.Tap(errand.track->button);
+                if (errand.track->level() == level) break;
+            }
+            break;
+        case Collect: co_await kMoneyFlies; break;
+        case Serve:
+            co_await WaitUntilWithTimeout(
+                [&checkout = errand.Target<ShopSystem::Checkout>()] {
+                    return checkout.GetQueueAmount() == 0;
+                },
+                kLongestShiftAtTill);
+            break;
+        case Fetch:
+            co_await HandOver(0.6f);
+            co_await _pilot.WalkTo(errand.spot - kForward * kStepBack);
+            break;
+        case Stock:
+        case ThrowAway: co_await HandOver(0.2f); break;
+        case ClearGarbage:
+            co_await WaitUntilWithTimeout(
+                [this, before = _store.hands.GetItemCount()] { return _store.hands.GetItemCount() > before; },
+                kGarbageRingFills);
+            break;
+    }
+}
+
+Routine Bot::HandOver(float patience) {
+    for (int count = -1; count != _store.hands.GetItemCount();) {
+        count = _store.hands.GetItemCount();
+        co_await WaitUntilWithTimeout([this, count] { return _store.hands.GetItemCount() != count; },
+                                      patience);
+    }
+}
+
+}  // namespace autoplay

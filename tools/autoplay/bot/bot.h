@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bot/pilot.h"
+#include "bot/planner.h"
+
+namespace autoplay {
+
+/// Plays the running store by pointer input alone, from its construction to its destruction.
+class Bot {
+public:
+    Bot(const Store& store, std::uint64_t seed);
+    ~Bot() { _play.Stop(); }
+
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    float LongestWalk() const { return _pilot.LongestWalk(); }
+
+private:
+    Task Play();
+    Routine GoTo(Errand errand);
+    Routine Do(Errand errand);
+    /// Stands still for as long as items go into or out of the hands.
+    Routine HandOver(float patience);
+
+    const Store& _store;
+    Planner _planner;
+    Pilot _pilot;
+    Task _play;
+};
+
+}  // namespace autoplay

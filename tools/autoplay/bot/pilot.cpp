@@ -1,0 +1,104 @@
+#include "bot/pilot.h"
+
+#include <algorithm>
+
+#include "engine/camera/camera.h"
+#include "engine/navigation/nav_system.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "game/joystick/variable_joystick.h"
+#include "game/player/player.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr float kQuickestReaction = 0.2f;
+constexpr float kSlowestReaction = 0.6f;
+/// How far the finger is dragged, as a share of the screen's width.
+constexpr float kDrag = 0.08f;
+constexpr float kNearEnough = 0.15f;
+constexpr float kLookAgainAfter = 0.25f;
+/// Long enough to show in the report as a walk that took too long.
+constexpr float kGiveUpAfter = 60;
+constexpr float kClearance = 0.5f;
+
+/// A path hugs its corners, and whoever cuts one by a hair walks squarely into the wall.
+std::vector<Vec3> WithClearance(const std::vector<Vec3>& corners) {
+    std::vector<Vec3> wide = corners;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Vec3 in = Normalized(corners[i] - corners[i - 1]);
+        const Vec3 out = Normalized(corners[i + 1] - corners[i]);
+        wide[i] += kClearance * Normalized(in - out);
+    }
+    return wide;
+}
+
+}  // namespace
+
+Vec3 Pilot::Position() const {
+    return _player.GetNode().Position();
+}
+
+Routine Pilot::WalkTo(Vec3 goal) {
+    std::vector<Vec3> corners;
+    std::size_t next = 0;
+    double plannedAt = 0;
+    for (float walked = 0; walked < kGiveUpAfter;) {
+        if (!_finger.IsDown()) co_await TakeStick();
+        if (corners.empty() || Time::Now() > plannedAt + kLookAgainAfter) {
+            corners = WithClearance(NavSystem::FindPath(Position(), goal).corners);
+            next = 1;
+            plannedAt = Time::Now();
+        }
+        // The player has one speed, so a corner can only be hit to within half a step.
+        const float reach = std::max(kNearEnough, 0.6f * _player.GetMovementSpeed() * Time::Delta());
+        while (next < corners.size() && glm::distance(corners[next], Position()) < reach) ++next;
+        if (next >= corners.size()) co_return;
+
+        Steer(corners[next] - Position());
+        co_await NextFrame();
+
+        const bool isStickDead = _player.Joystick().Direction() == Vec2(0);
+        if (isStickDead) co_await Halt();
+        if (isStickDead || _player.GetMovementInput() != Vec2(0)) walked += Time::Delta();
+        _longestWalk = std::max(_longestWalk, walked);
+    }
+}
+
+Routine Pilot::Halt() {
+    if (_finger.IsDown()) _finger.Release();
+    co_await Seconds(std::uniform_real_distribution(kQuickestReaction, kSlowestReaction)(_random));
+}
+
+Routine Pilot::Tap(const Node* button) {
+    co_await Halt();
+    _finger.Tap(*button);
+    co_await Halt();
+}
+
+Routine Pilot::TakeStick() {
+    std::optional<Vec2> grip;
+    while (!(grip = FindGrip())) co_await Halt();
+    _grip = *grip;
+    _finger.Press(_grip);
+    co_await NextFrame();
+}
+
+void Pilot::Steer(Vec3 direction) {
+    const Vec3 onScreen = FromEuler({0, -Camera::Main()->GetNode().Euler().y, 0}) * direction;
+    _finger.DragTo(_grip + Normalized(Vec2(onScreen.x, onScreen.z)) * kDrag * Service<Screen>().Size().x);
+}
+
+/// The lowest place up the middle of the screen at which no panel covers the joystick.
+std::optional<Vec2> Pilot::FindGrip() const {
+    for (int tenths = 2; tenths < 10; ++tenths) {
+        const Vec2 point = Service<Screen>().Size() * Vec2(0.5f, 0.1f * static_cast<float>(tenths));
+        const Graphic* touched = SystemOf<UiSystem>().GraphicAt(point);
+        if (touched && touched->GetNode().GetInParents<Joystick>()) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace autoplay

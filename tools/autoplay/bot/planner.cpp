@@ -1,0 +1,203 @@
+#include "bot/planner.h"
+
+#include <algorithm>
+
+#include "engine/navigation/nav_system.h"
+#include "framework/utilities/vector_extensions.h"
+#include "game/checkout/checkout.h"
+#include "game/checkout/checkout_register.h"
+#include "game/money/money_stack_area.h"
+#include "game/objectives/objective_ui.h"
+#include "game/player/player.h"
+#include "game/products/garbage.h"
+#include "game/shelves/shelf.h"
+#include "game/storage/storage_shelf.h"
+#include "game/trash/trash_bin.h"
+#include "game/unlocking/purchasable_world_object.h"
+#include "game/vip/vip_shelf.h"
+
+namespace autoplay {
+
+namespace {
+
+using namespace ShopSystem;
+using enum Errand::Kind;
+using TW::Kessit::Utilities::VectorExtensions::FlatDistance;
+
+// What chores are worth, with one plant put on a shelf as the unit.
+constexpr float kWorthOfWaitingCustomer = 6;
+constexpr float kWorthOfQueuingCustomer = 8;
+constexpr float kWorthOfFreeVipShelf = 12;
+constexpr float kWorthOfFreeHands = 20;
+/// Takes the place of a very short walk, as every chore takes some time.
+constexpr float kSecondsAtFixture = 2;
+/// The arrow hovers a little off what it points at.
+constexpr float kArrowReach = 2;
+
+bool IsOpen(const Component& fixture) {
+    return fixture.GetNode().IsActive();
+}
+
+Errand InFrontOf(const Component& fixture, Errand::Kind kind) {
+    const Node& node = fixture.GetNode();
+    return {kind, &fixture, node.Position() + node.Forward() * 1.5f};
+}
+
+Errand ToBuy(const Area& area) {
+    return {Buy, &area, area.MarkerPosition()};
+}
+
+Errand ToUpgrade(const Track& track) {
+    return {Upgrade, nullptr, track.desk->Position(), &track};
+}
+
+Errand ToServe(const Checkout& checkout) {
+    return {Serve, &checkout, checkout.Register->GetNode().Position()};
+}
+
+bool IsGarbage(const IStackable* item) {
+    return dynamic_cast<const Garbage*>(item) != nullptr;
+}
+
+bool HoldsGarbage(const VipShelf& shelf) {
+    return IsOpen(shelf) && std::ranges::any_of(TopOf(shelf).Stackables(), IsGarbage);
+}
+
+/// Bare shelves matter most, and above all those at which somebody waits.
+float WorthOfStocking(const Shelf& shelf, int plants) {
+    const int added = std::min(plants, shelf.StackArea().GetItemCountToFillCapacity());
+    const int served = std::clamp(shelf.GetWaitingCustomerCount() - shelf.GetItemCount(), 0, added);
+    const float urgency = shelf.MoreThanHalfIsFull() || shelf.PickedByEmployee ? 0.3f : 1;
+    return urgency * static_cast<float>(added) + kWorthOfWaitingCustomer * static_cast<float>(served);
+}
+
+}  // namespace
+
+/// Keeps the errand that is worth most for each second that it takes.
+class Planner::Choice {
+public:
+    explicit Choice(const Units::Players::Player& player) : _player(player) {}
+
+    void Weigh(const Errand& errand, float worth, float furtherDistance = 0) {
+        if (worth <= 0) return;
+        const float distance = NavSystem::FindPath(_player.GetNode().Position(), errand.spot).Length();
+        const float rate =
+            worth / ((distance + furtherDistance) / _player.GetMovementSpeed() + kSecondsAtFixture);
+        if (rate <= _bestRate) return;
+        _bestRate = rate;
+        _best = errand;
+    }
+
+    const Errand& Best() const { return _best; }
+
+private:
+    const Units::Players::Player& _player;
+    Errand _best;
+    float _bestRate = 0;
+};
+
+Errand Planner::Next() const {
+    if (const std::optional<Errand> shown = FollowArrow()) return *shown;
+    if (const std::optional<Wish> wish = CheapestWish()) {
+        if (_store.Wallet() >= wish->price) return wish->errand;
+        if (_store.Wallet() + _store.MoneyInPiles() >= wish->price) return FetchMoney();
+    }
+    return BestChore();
+}
+
+/// An arrow over a marker or a till needs no following: buying and serving come about by themselves.
+std::optional<Errand> Planner::FollowArrow() const {
+    const Node& arrow = _store.arrow.GetNode();
+    if (!arrow.IsActive()) return std::nullopt;
+    const auto isShown = [&arrow](const Component& fixture) {
+        return IsOpen(fixture) && FlatDistance(fixture.GetNode().Position(), arrow.Position()) < kArrowReach;
+    };
+    for (const StorageShelf* counter : _store.counters)
+        if (isShown(*counter)) return InFrontOf(*counter, Fetch);
+    for (const Shelf* shelf : _store.shelves)
+        if (isShown(*shelf) && Carried(shelf->GetStackType()) > 0) return InFrontOf(*shelf, Stock);
+    for (const VipShelf* shelf : _store.vipShelves)
+        if (isShown(*shelf) && HoldsGarbage(*shelf))
+            return _store.hands.IsFull() ? InFrontOf(_store.bin, ThrowAway) : InFrontOf(*shelf, ClearGarbage);
+    if (isShown(_store.bin)) return InFrontOf(_store.bin, ThrowAway);
+    return std::nullopt;
+}
+
+std::optional<Planner::Wish> Planner::CheapestWish() const {
+    std::optional<Wish> cheapest;
+    const auto consider = [&cheapest](const Errand& errand, int price) {
+        if (!cheapest || price < cheapest->price) cheapest = {errand, price};
+    };
+    for (const Area* area : _store.areas)
+        if (IsOnSale(*area)) consider(ToBuy(*area), area->RemainingMoney());
+    for (const Track& track : _store.tracks)
+        if (track.desk->IsActive() && !track.Offer().IsMaxed())
+            consider(ToUpgrade(track), track.Offer().cost);
+    return cheapest;
+}
+
+Errand Planner::FetchMoney() const {
+    Choice choice(_store.player);
+    for (const auto* pile : _store.piles)
+        choice.Weigh({Collect, pile, pile->GetNode().Position()}, pile->GetCurrentSumMoneyValue());
+    return choice.Best();
+}
+
+Errand Planner::BestChore() const {
+    Choice choice(_store.player);
+    WeighTills(choice);
+    WeighStocking(choice);
+    WeighGarbage(choice);
+    return choice.Best();
+}
+
+void Planner::WeighTills(Choice& choice) const {
+    for (const Checkout* checkout : _store.checkouts)
+        if (IsOpen(*checkout) && !checkout->Register->HasCashier())
+            choice.Weigh(ToServe(*checkout),
+                         kWorthOfQueuingCustomer * static_cast<float>(checkout->GetQueueAmount()));
+}
+
+void Planner::WeighStocking(Choice& choice) const {
+    const int freeHands = _store.hands.GetItemCountToFillCapacity();
+    for (const Shelf* shelf : _store.shelves) {
+        if (!shelf->IsActive()) continue;
+        const StackType kind = shelf->GetStackType();
+        choice.Weigh(InFrontOf(*shelf, Stock), WorthOfStocking(*shelf, Carried(kind)));
+
+        // A counter fills the hands, so it is only worth a visit when most of that can be put down again.
+        if (Carried(kind) > 0 || 2 * RoomFor(kind) < freeHands) continue;
+        for (const StorageShelf* counter : _store.counters)
+            if (IsOpen(*counter) && counter->StackArea().StackAreaData().StackType == kind)
+                choice.Weigh(InFrontOf(*counter, Fetch), WorthOfStocking(*shelf, freeHands),
+                             glm::distance(counter->GetNode().Position(), shelf->Pos()));
+    }
+}
+
+void Planner::WeighGarbage(Choice& choice) const {
+    if (!IsOpen(_store.bin)) return;
+    for (const VipShelf* shelf : _store.vipShelves)
+        if (HoldsGarbage(*shelf) && !_store.hands.IsFull())
+            choice.Weigh(InFrontOf(*shelf, ClearGarbage), kWorthOfFreeVipShelf);
+
+    const auto useless = std::ranges::count_if(_store.hands.Stackables(), [this](const IStackable* item) {
+        return IsGarbage(item) || (_store.hands.IsFull() && RoomFor(item->StackData().StackType) == 0);
+    });
+    choice.Weigh(InFrontOf(_store.bin, ThrowAway), kWorthOfFreeHands * static_cast<float>(useless) /
+                                                       static_cast<float>(_store.hands.CapacityAmount()));
+}
+
+int Planner::Carried(StackType kind) const {
+    const auto isOfKind = [kind](const IStackable* item) { return item->StackData().StackType == kind; };
+    return static_cast<int>(std::ranges::count_if(_store.hands.Stackables(), isOfKind));
+}
+
+int Planner::RoomFor(StackType kind) const {
+    int room = 0;
+    for (const Shelf* shelf : _store.shelves)
+        if (shelf->IsActive() && shelf->GetStackType() == kind)
+            room += shelf->StackArea().GetItemCountToFillCapacity();
+    return room;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,112 @@
+#include "bot/playthrough.h"
+
+#include <fmt/format.h>
+
+#include "engine/navigation/nav_agent.h"
+#include "game/unlocking/purchasable_world_object.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr double kAuditInterval = 10;
+
+}  // namespace
+
+Playthrough::Playthrough(std::uint64_t seed) : _bot(_store, seed) {
+    for (const Area* area : _store.areas)
+        if (!area->IsUnlocked()) _unbought.push_back(area);
+    for (const Track& track : _store.tracks) _levels.push_back(track.level());
+    Log::OnMessage.Add(this, &Playthrough::OnLog);
+    _watch = Watch();
+}
+
+Playthrough::~Playthrough() {
+    _watch.Stop();
+    Log::OnMessage.RemoveAll(this);
+}
+
+Report Playthrough::Close(const std::function<void()>& step) {
+    _isClockRunning = false;
+    while (!_accounts.IsQuiet()) step();
+    Audit();
+    while (!_inventory.IsSettled()) step();
+
+    for (const Inventory::Item* item : _inventory.Lost()) OnNews("lost: " + item->GetNode().Path());
+    _report.itemsUnaccounted = static_cast<int>(_inventory.Lost().size());
+    return _report;
+}
+
+Task Playthrough::Watch() {
+    for (;;) {
+        co_await NextFrame();
+        _accounts.Observe();
+        _inventory.Observe();
+        if (!_isClockRunning) continue;
+        KeepTime();
+        if (!_report.finished) NotePurchases();
+        if (Elapsed() >= _nextAudit && _accounts.IsQuiet()) Audit();
+    }
+}
+
+void Playthrough::KeepTime() {
+    _report.seconds = Time::Now() - _start;
+    if (!_report.firstSale && _accounts.SaleCount() > 0) {
+        _report.firstSale = Elapsed();
+        OnNews("first sale");
+    }
+    if (!_wasTutorialDone && _store.IsTutorialDone()) {
+        _wasTutorialDone = true;
+        _report.tutorialEnd = Elapsed();
+        OnNews("tutorial done");
+    }
+    if (_wasTutorialDone) {
+        const int onSale = _store.AreasOnSale();
+        _framesWithChoice += onSale >= 2 && onSale <= 4;
+        _report.timeWithChoice = static_cast<double>(_framesWithChoice) / ++_framesSinceTutorial;
+    }
+    float longestWalk = _bot.LongestWalk();
+    for (const NavAgent* walker : _walkers) longestWalk = std::max(longestWalk, walker->TripTime());
+    _report.longestWalk = std::max<double>(_report.longestWalk, longestWalk);
+}
+
+void Playthrough::NotePurchases() {
+    const auto announce = [this](std::string_view what, int price) {
+        _lastPurchase = Elapsed();
+        OnNews(fmt::format("{:<20} for {:>4}   takings so far {:>5}", what, price, _accounts.Takings()));
+    };
+    _report.longestPurchaseGap = std::max(_report.longestPurchaseGap, Elapsed() - _lastPurchase);
+    std::erase_if(_unbought, [&announce](const Area* area) {
+        if (area->IsUnlocked()) announce(area->Id(), area->PriceData().MoneyAmount);
+        return area->IsUnlocked();
+    });
+    for (std::size_t i = 0; i < _levels.size(); ++i) {
+        const Track& track = _store.tracks[i];
+        for (int& level = _levels[i]; level < track.level(); ++level)
+            announce(fmt::format("{} {}", track.name, level + 1), track.offerAt(level).cost);
+    }
+    _report.finished = _unbought.empty() && _store.IsEverythingBought();
+}
+
+void Playthrough::Audit() {
+    _nextAudit = Elapsed() + kAuditInterval;
+    if (const std::int64_t missing = _accounts.Unaccounted();
+        std::abs(missing) > std::abs(_report.moneyUnaccounted)) {
+        _report.moneyUnaccounted = missing;
+        OnNews(fmt::format("money unaccounted for: {}", missing));
+    }
+    _inventory.TakeStock();
+
+    // Pools grow, so there may be new walkers. One that is found in mid-trip knows for how long it has
+    // walked.
+    const std::vector<NavAgent*> agents = Scene::Current().FindAll<NavAgent>(true);
+    _walkers.assign(agents.begin(), agents.end());
+}
+
+void Playthrough::OnLog(std::string_view message, std::string_view, LogKind kind) {
+    if (kind != LogKind::Error && kind != LogKind::Exception) return;
+    ++_report.errors;
+    OnNews(fmt::format("error: {}", message));
+}
+
+}  // namespace autoplay

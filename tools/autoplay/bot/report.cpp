@@ -1,0 +1,18 @@
+#include "bot/report.h"
+
+#include <fmt/format.h>
+
+namespace autoplay {
+
+std::string Report::ToJson() const {
+    const auto orNull = [](std::optional<double> time) {
+        return time ? fmt::format("{:.1f}", *time) : "null";
+    };
+    return fmt::format(R"({{"finished": {}, "game_minutes": {:.2f}, "first_sale_s": {}, "tutorial_s": {}, )"
+                       R"("longest_purchase_gap_s": {:.1f}, "longest_walk_s": {:.1f}, "errors": {}, )"
+                       R"("money_unaccounted": {}, "items_unaccounted": {}}})",
+                       finished, seconds / 60, orNull(firstSale), orNull(tutorialEnd), longestPurchaseGap,
+                       longestWalk, errors, moneyUnaccounted, itemsUnaccounted);
+}
+
+}  // namespace autoplay

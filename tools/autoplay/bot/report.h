@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace autoplay {
+
+/// How a playthrough has gone so far. Times are game time since it began.
+struct Report {
+    bool IsClean() const { return errors == 0 && moneyUnaccounted == 0 && itemsUnaccounted == 0; }
+    /// One line. What has not happened in this playthrough is null.
+    std::string ToJson() const;
+
+    bool finished = false;
+    double seconds = 0;
+    std::optional<double> firstSale;
+    std::optional<double> tutorialEnd;
+    double longestPurchaseGap = 0;
+    double longestWalk = 0;
+    /// The share of the time since the tutorial in which two to four areas were on sale. Not in the JSON.
+    double timeWithChoice = 0;
+    int errors = 0;
+    /// The largest difference that any balance has shown.
+    std::int64_t moneyUnaccounted = 0;
+    int itemsUnaccounted = 0;
+};
+
+}  // namespace autoplay
