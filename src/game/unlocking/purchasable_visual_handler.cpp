@@ -40,6 +40,8 @@ void PurchasableVisualHandler::UpdateMoneyCostText(bool isCanCheckZeroCostChange
 }
 
 float PurchasableVisualHandler::CalculateProgressPercent(int remainingCostValue) const {
+    // A saved remainder outlasts a price that has since dropped to nothing.
+    if (IsFree()) return remainingCostValue > 0 ? 0 : 1;
     return GeneralUtilities::Utilities::GetPercentageValue(static_cast<float>(remainingCostValue),
                                                            static_cast<float>(_initialCostForProgress), 0);
 }
