@@ -61,7 +61,8 @@ TEST_P(MoneyPile, LeavesAllAtOnceAndEachBundleIsCreditedWhenItCatchesUpWithThePl
     ASSERT_THAT(wallets, testing::ElementsAre(12, 24, 36, 48, 60));
     EXPECT_GT(arrivals.front() - handOvers.front(), 0.25) << "the leap comes first";
     EXPECT_LT(arrivals.back() - handOvers.front(), 1.5);
-    EXPECT_EQ(Scene::Current().FindAll<MoneyStack>().size(), 1u) << "the one that came after the player had left";
+    EXPECT_EQ(Scene::Current().FindAll<MoneyStack>().size(), 1u)
+        << "the one that came after the player had left";
 }
 
 TEST_P(MoneyPile, HandsOverOnceASecondWhileThePlayerStays) {
