@@ -22,7 +22,7 @@ constexpr float kLongestShiftAtTill = 12;
 }  // namespace
 
 Bot::Bot(const Store& store, std::uint64_t seed)
-    : _store(store), _planner(store), _pilot(store.player, seed), _play(Play()) {}
+    : _store(store), _planner(store, seed), _pilot(store.player, seed), _play(Play()) {}
 
 Task Bot::Play() {
     for (;;) {

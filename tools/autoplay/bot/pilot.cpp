@@ -22,15 +22,16 @@ constexpr float kNearEnough = 0.15f;
 constexpr float kLookAgainAfter = 0.25f;
 /// Long enough to show in the report as a walk that took too long.
 constexpr float kGiveUpAfter = 60;
-constexpr float kClearance = 0.5f;
+constexpr float kLeastClearance = 0.1f;
+constexpr float kMostClearance = 0.6f;
 
 /// A path hugs its corners, and whoever cuts one by a hair walks squarely into the wall.
-std::vector<Vec3> WithClearance(const std::vector<Vec3>& corners) {
+std::vector<Vec3> WithClearance(const std::vector<Vec3>& corners, float clearance) {
     std::vector<Vec3> wide = corners;
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         const Vec3 in = Normalized(corners[i] - corners[i - 1]);
         const Vec3 out = Normalized(corners[i + 1] - corners[i]);
-        wide[i] += kClearance * Normalized(in - out);
+        wide[i] += clearance * Normalized(in - out);
     }
     return wide;
 }
@@ -48,7 +49,9 @@ Routine Pilot::WalkTo(Vec3 goal) {
     for (float walked = 0; walked < kGiveUpAfter;) {
         if (!_finger.IsDown()) co_await TakeStick();
         if (corners.empty() || Time::Now() > plannedAt + kLookAgainAfter) {
-            corners = WithClearance(NavSystem::FindPath(Position(), goal).corners);
+            // No one clearance suits both a slow frame rate and a narrow gap, but some try will.
+            corners = WithClearance(NavSystem::FindPath(Position(), goal).corners,
+                                    Between(kLeastClearance, kMostClearance));
             next = 1;
             plannedAt = Time::Now();
         }
@@ -69,7 +72,7 @@ Routine Pilot::WalkTo(Vec3 goal) {
 
 Routine Pilot::Halt() {
     if (_finger.IsDown()) _finger.Release();
-    co_await Seconds(std::uniform_real_distribution(kQuickestReaction, kSlowestReaction)(_random));
+    co_await Seconds(Between(kQuickestReaction, kSlowestReaction));
 }
 
 Routine Pilot::Tap(const Node* button) {

@@ -33,6 +33,7 @@ private:
     Routine TakeStick();
     void Steer(Vec3 direction);
     std::optional<Vec2> FindGrip() const;
+    float Between(float least, float most) { return std::uniform_real_distribution(least, most)(_random); }
 
     const Units::Players::Player& _player;
     /// Its own, so that the game's draws do not depend on the bot's.

@@ -1,6 +1,7 @@
 #include "bot/planner.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/navigation/nav_system.h"
 #include "framework/utilities/vector_extensions.h"
@@ -26,11 +27,13 @@ using TW::Kessit::Utilities::VectorExtensions::FlatDistance;
 
 // What chores are worth, with one plant put on a shelf as the unit.
 constexpr float kWorthOfWaitingCustomer = 6;
-constexpr float kWorthOfQueuingCustomer = 8;
+constexpr float kWorthOfQueuingCustomer = 12;
 constexpr float kWorthOfFreeVipShelf = 12;
 constexpr float kWorthOfFreeHands = 20;
 /// Takes the place of a very short walk, as every chore takes some time.
 constexpr float kSecondsAtFixture = 2;
+constexpr float kSecondsPerSale = 3;
+constexpr float kStrongestDislike = 1.4f;
 /// The arrow hovers a little off what it points at.
 constexpr float kArrowReach = 2;
 
@@ -78,11 +81,11 @@ class Planner::Choice {
 public:
     explicit Choice(const Units::Players::Player& player) : _player(player) {}
 
-    void Weigh(const Errand& errand, float worth, float furtherDistance = 0) {
+    void Weigh(const Errand& errand, float worth, float furtherSeconds = 0) {
         if (worth <= 0) return;
         const float distance = NavSystem::FindPath(_player.GetNode().Position(), errand.spot).Length();
         const float rate =
-            worth / ((distance + furtherDistance) / _player.GetMovementSpeed() + kSecondsAtFixture);
+            worth / (distance / _player.GetMovementSpeed() + kSecondsAtFixture + furtherSeconds);
         if (rate <= _bestRate) return;
         _bestRate = rate;
         _best = errand;
@@ -96,9 +99,15 @@ private:
     float _bestRate = 0;
 };
 
+Planner::Planner(const Store& store, std::uint64_t seed)
+    : _store(store), _seemsDear(store.areas.size() + store.tracks.size()) {
+    std::mt19937_64 random(seed);
+    for (float& factor : _seemsDear) factor = std::uniform_real_distribution(1.f, kStrongestDislike)(random);
+}
+
 Errand Planner::Next() const {
     if (const std::optional<Errand> shown = FollowArrow()) return *shown;
-    if (const std::optional<Wish> wish = CheapestWish()) {
+    if (const std::optional<Wish> wish = BestBargain()) {
         if (_store.Wallet() >= wish->price) return wish->errand;
         if (_store.Wallet() + _store.MoneyInPiles() >= wish->price) return FetchMoney();
     }
@@ -123,17 +132,20 @@ std::optional<Errand> Planner::FollowArrow() const {
     return std::nullopt;
 }
 
-std::optional<Planner::Wish> Planner::CheapestWish() const {
-    std::optional<Wish> cheapest;
-    const auto consider = [&cheapest](const Errand& errand, int price) {
-        if (!cheapest || price < cheapest->price) cheapest = {errand, price};
+std::optional<Planner::Wish> Planner::BestBargain() const {
+    std::optional<Wish> best;
+    float lowest = 0;
+    auto seemsDear = _seemsDear.begin();
+    const auto consider = [&](bool isOnOffer, const Errand& errand, int price) {
+        const float feltPrice = *seemsDear++ * static_cast<float>(price);
+        if (!isOnOffer || (best && feltPrice >= lowest)) return;
+        best = {errand, price};
+        lowest = feltPrice;
     };
-    for (const Area* area : _store.areas)
-        if (IsOnSale(*area)) consider(ToBuy(*area), area->RemainingMoney());
+    for (const Area* area : _store.areas) consider(IsOnSale(*area), ToBuy(*area), area->RemainingMoney());
     for (const Track& track : _store.tracks)
-        if (track.desk->IsActive() && !track.Offer().IsMaxed())
-            consider(ToUpgrade(track), track.Offer().cost);
-    return cheapest;
+        consider(track.desk->IsActive() && !track.Offer().IsMaxed(), ToUpgrade(track), track.Offer().cost);
+    return best;
 }
 
 Errand Planner::FetchMoney() const {
@@ -152,10 +164,11 @@ Errand Planner::BestChore() const {
 }
 
 void Planner::WeighTills(Choice& choice) const {
-    for (const Checkout* checkout : _store.checkouts)
-        if (IsOpen(*checkout) && !checkout->Register->HasCashier())
-            choice.Weigh(ToServe(*checkout),
-                         kWorthOfQueuingCustomer * static_cast<float>(checkout->GetQueueAmount()));
+    for (const Checkout* checkout : _store.checkouts) {
+        if (!IsOpen(*checkout) || checkout->Register->HasCashier()) continue;
+        const auto queue = static_cast<float>(checkout->GetQueueAmount());
+        choice.Weigh(ToServe(*checkout), kWorthOfQueuingCustomer * queue, kSecondsPerSale * queue);
+    }
 }
 
 void Planner::WeighStocking(Choice& choice) const {
@@ -170,15 +183,19 @@ void Planner::WeighStocking(Choice& choice) const {
         for (const StorageShelf* counter : _store.counters)
             if (IsOpen(*counter) && counter->StackArea().StackAreaData().StackType == kind)
                 choice.Weigh(InFrontOf(*counter, Fetch), WorthOfStocking(*shelf, freeHands),
-                             glm::distance(counter->GetNode().Position(), shelf->Pos()));
+                             glm::distance(counter->GetNode().Position(), shelf->Pos()) /
+                                 _store.player.GetMovementSpeed());
     }
 }
 
 void Planner::WeighGarbage(Choice& choice) const {
     if (!IsOpen(_store.bin)) return;
+    // The VIP shelves stand together, so the walk to one serves them all.
+    const auto blocked =
+        std::ranges::count_if(_store.vipShelves, [](auto* shelf) { return HoldsGarbage(*shelf); });
     for (const VipShelf* shelf : _store.vipShelves)
         if (HoldsGarbage(*shelf) && !_store.hands.IsFull())
-            choice.Weigh(InFrontOf(*shelf, ClearGarbage), kWorthOfFreeVipShelf);
+            choice.Weigh(InFrontOf(*shelf, ClearGarbage), kWorthOfFreeVipShelf * static_cast<float>(blocked));
 
     const auto useless = std::ranges::count_if(_store.hands.Stackables(), [this](const IStackable* item) {
         return IsGarbage(item) || (_store.hands.IsFull() && RoomFor(item->StackData().StackType) == 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "bot/errand.h"
@@ -7,11 +8,11 @@
 
 namespace autoplay {
 
-/// Decides what to do next, as an attentive person would: what the arrow asks for, else the cheapest thing on
+/// Decides what to do next, as an attentive person would: what the arrow asks for, else the best bargain on
 /// offer once that can be paid for, else the chore that does most for the time it takes.
 class Planner {
 public:
-    explicit Planner(const Store& store) : _store(store) {}
+    Planner(const Store& store, std::uint64_t seed);
 
     Errand Next() const;
 
@@ -23,7 +24,7 @@ private:
     class Choice;
 
     std::optional<Errand> FollowArrow() const;
-    std::optional<Wish> CheapestWish() const;
+    std::optional<Wish> BestBargain() const;
     Errand FetchMoney() const;
     Errand BestChore() const;
     void WeighTills(Choice& choice) const;
@@ -35,6 +36,9 @@ private:
     int RoomFor(ShopSystem::StackType kind) const;
 
     const Store& _store;
+    /// For each area and then each track: how dear it seems to this player, so that seeds buy in different
+    /// orders.
+    std::vector<float> _seemsDear;
 };
 
 }  // namespace autoplay
