@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/navigation/nav_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/office/hr_upgrade_so.h"
 #include "game/office/player_upgrades_so.h"
 #include "game/shelves/shelf.h"
@@ -18,10 +19,13 @@ namespace {
 using namespace ShopSystem;
 using Area = StoreWorld::PurchasableWorldObject;
 
-/// A point at which somebody has to stand while its node is active.
+/// A point at which somebody has to stand while its node is active and its floor mark, if any, shows.
 struct Place {
+    bool IsInUse() const { return node->IsActive() && (!mark || mark->IsActive()); }
+
     const Node* node;
     Vec3 point;
+    const SpriteRenderer* mark = nullptr;
 };
 
 std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
@@ -48,9 +52,13 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
             }
         });
     }
-    for (const char* type :
-         {"MoneyStackArea", "CheckoutRegister", "HrInteractable", "PlayerUpgradesInteractable"})
+    for (const char* type : {"MoneyStackArea", "HrInteractable", "PlayerUpgradesInteractable"})
         each(type, [&](const Node& node, const JsonValue&) { add(node, kZero); });
+    // A register's floor mark goes when a cashier takes the place.
+    each("CheckoutRegister", [&](Node& node, const JsonValue& fields) {
+        Node* mark = node.Find(fields.Member("interactSpriteRenderer")->AsString());
+        places.push_back({&node, node.Position(), &mark->Require<SpriteRenderer>()});
+    });
     each("StorageShelf", [&](const Node& node, const JsonValue&) { add(node, 2.f * kForward); });
     each("TrashBin", [&](const Node& node, const JsonValue&) { add(node, 1.3f * kForward); });
     each("VipShelfVisual", [&](Node& node, const JsonValue& fields) {
@@ -76,7 +84,7 @@ protected:
         world.Run(0.2);
 
         for (const Place& place : places)
-            EXPECT_TRUE(!place.node->IsActive() || IsReachable(place.point)) << place.node->Path();
+            EXPECT_TRUE(!place.IsInUse() || IsReachable(place.point)) << place.node->Path();
         for (const Area* onSale : world.AreasOnSale())
             EXPECT_TRUE(IsReachable(onSale->MarkerPosition())) << onSale->Id();
         for (const Shelf* shelf : world.Get<ShelvesController>().UnlockedShelves()) {
