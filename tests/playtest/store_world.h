@@ -46,9 +46,10 @@ public:
     /// Steers and steps until the player stands there. False when that takes too long.
     bool WalkTo(Vec3 goal, double seconds = 30);
 
-private:
+protected:
     void HoldStick(Vec3 direction);
 
+private:
     support::Finger _thumb;
 };
 

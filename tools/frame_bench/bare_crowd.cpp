@@ -12,7 +12,7 @@ namespace bench {
 
 using namespace engine;
 
-void TimeBareCrowd(benchmark::State& state, int agentCount, std::span<const Vec3> spots) {
+void TimeBareCrowd(benchmark::State& state, int agentCount, std::span<const Vec3> spots, float frameTime) {
     NavMesh& mesh = SystemOf<NavSystem>().Mesh();
     dtCrowd crowd;
     // The crowd only reads the mesh, but does not say so.
@@ -48,7 +48,7 @@ void TimeBareCrowd(benchmark::State& state, int agentCount, std::span<const Vec3
             const NavSpot goal = anySpot();
             crowd.requestMoveTarget(i, goal.polygon, &goal.position.x);
         }
-        crowd.update(1.f / kFramesPerSecond, nullptr);
+        crowd.update(frameTime, nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <random>
 
-#include "bare_crowd.h"
+#include <benchmark/benchmark.h>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_system.h"
 #include "engine/physics/trigger.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace engine;
 
+constexpr int kFramesPerSecond = 60;
 constexpr int kTweens = 200;
 
 /// A world of resting objects, every tenth with a volume, 40 agents that never stop, and 200 tweens.
@@ -57,14 +59,6 @@ void EngineBake(benchmark::State& state) {
     }
 }
 BENCHMARK(EngineBake)->Name("Engine/Bake")->Unit(benchmark::kMillisecond);
-
-void CrowdOnly(benchmark::State& state) {
-    support::TestWorld world;
-    const support::NavYard yard;
-    world.Load(yard.nodes);
-    TimeBareCrowd(state, support::NavYard::kWalkers, yard.spots);
-}
-BENCHMARK(CrowdOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
