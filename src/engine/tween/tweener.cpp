@@ -48,9 +48,7 @@ void Tweener::AddPart(Tween sequence, float at, Tween part) {
 
 void Tweener::Kill(Tween tween) {
     State* state = Find(tween);
-    if (!state || state->isPart) return;
-    state->id = 0;
-    for (State* part = Find(state->firstPart); part; part = Find(part->nextPart)) part->id = 0;
+    if (state && !state->isPart) End(*state);
 }
 
 void Tweener::KillAllOf(const Object& target) {
@@ -87,10 +85,16 @@ void Tweener::ClearCache() {
     }
 }
 
+void Tweener::End(State& state) {
+    state.id = 0;
+    for (State* part = Find(state.firstPart); part; part = Find(part->nextPart)) End(*part);
+}
+
 void Tweener::Advance(Tween tween, double seconds) {
     State* state = Find(tween);
-    if (!state || state->isPart) return;
-    if (state->target.HasEnded() || state->tie.HasEnded()) return Kill(tween);
+    // One that has completed and not ended is in its last update, and must not be completed from there again.
+    if (!state || state->isPart || state->hasCompleted) return;
+    if (state->IsOrphaned()) return Kill(tween);
 
     try {
         Seek(*state, state->elapsed += seconds);
@@ -120,7 +124,7 @@ void Tweener::Seek(State& state, double time) {
 
     if (state.step && state.id != 0) state.step(progress, isFirst);
     for (State* part = Find(state.firstPart); part; part = Find(part->nextPart)) {
-        if (part->hasCompleted || part->target.HasEnded()) continue;
+        if (part->hasCompleted || part->IsOrphaned()) continue;
         Seek(*part, progress * state.duration);
         if (part->hasCompleted && part->onComplete) part->onComplete();
     }

@@ -33,6 +33,8 @@ public:
         Action onUpdate;
         Action onComplete;
         RoutineHandle awaiter;
+
+        bool IsOrphaned() const { return target.HasEnded() || tie.HasEnded(); }
     };
 
     Tween Start(const Object& target, float duration, const TweenStep& step);
@@ -47,6 +49,7 @@ public:
     void ClearCache();
 
 private:
+    void End(State& state);
     void Advance(Tween tween, double seconds);
     /// Shows the tween as it is `time` after it was made.
     void Seek(State& state, double time);

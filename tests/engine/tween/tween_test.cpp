@@ -73,5 +73,25 @@ TEST_F(Tweens, KilledOrOrphanedOnesNeverComplete) {
     EXPECT_TRUE(bystander.IsRunning());
 }
 
+TEST(TweenEnds, ASequenceTakesThePartsOfItsPartsWithIt) {
+    support::TestWorld world;
+    Node& node = Scene::Current().CreateNode("Box");
+    const Tween innermost = node.TweenY(1, 1);
+    Sequence(node).Append(Sequence(node).Append(innermost));
+    world.Run(1.1);
+    EXPECT_EQ(node.Position().y, 1);
+    EXPECT_FALSE(innermost.IsRunning());
+}
+
+TEST(TweenEnds, ATweenMayBeCompletedFromItsOwnUpdate) {
+    support::TestWorld world;
+    Node& node = Scene::Current().CreateNode("Box");
+    int completions = 0;
+    node.TweenY(1, 1).OnUpdate([&] { CompleteTweens(node); }).OnComplete([&] { ++completions; });
+    world.Step();
+    EXPECT_EQ(node.Position().y, 1);
+    EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
 }  // namespace engine
