@@ -1,11 +1,14 @@
 #include "engine/camera/camera_stages.h"
 
 #include "engine/assets/fields.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
 REGISTER_TYPE(CameraBody);
+REGISTER_TYPE(OrbitalCameraBody);
 REGISTER_TYPE(CameraAim);
+REGISTER_TYPE(GroupCameraAim);
 REGISTER_TYPE(CameraNoise);
 
 void CameraBody::ListFields(Fields& fields) {
@@ -18,11 +21,36 @@ Vec3 CameraBody::Follow(Vec3 target, float deltaTime) {
     for (int axis = 0; axis < 3; ++axis)
         lag[axis] *= _damping[axis] > 0.f ? std::exp(-deltaTime / _damping[axis]) : 0.f;
     _followed = target + lag;
-    return *_followed + _followOffset;
+    return *_followed + WorldOffset();
+}
+
+void OrbitalCameraBody::ListFields(Fields& fields) {
+    CameraBody::ListFields(fields);
+    fields("heading", _heading);
 }
 
 void CameraAim::ListFields(Fields& fields) {
     fields("trackedOffset", _trackedOffset);
+}
+
+std::optional<Vec3> CameraAim::Target(const Node* follow) const {
+    return follow ? std::optional(follow->Position()) : std::nullopt;
+}
+
+void GroupCameraAim::ListFields(Fields& fields) {
+    CameraAim::ListFields(fields);
+    fields.Required("group", _group);
+}
+
+std::optional<Vec3> GroupCameraAim::Target(const Node* /*follow*/) const {
+    Vec3 sum = kZero;
+    float count = 0.f;
+    for (const Node* member : _group) {
+        if (!member) continue;
+        sum += member->Position();
+        ++count;
+    }
+    return count > 0.f ? std::optional(sum / count) : std::nullopt;
 }
 
 void CameraNoise::ListFields(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/camera/camera_view.h"
 #include "engine/scene/component.h"
@@ -29,9 +30,25 @@ public:
     void OnDisable() override { ForgetLag(); }
 
 private:
+    virtual Vec3 WorldOffset() const { return _followOffset; }
+
     Vec3 _followOffset = kZero;
     Vec3 _damping = kZero;
     std::optional<Vec3> _followed;
+};
+
+/// A body whose offset is turned about the vertical through the target.
+///
+/// Fields: those of `CameraBody`, and
+///   heading  degrees, clockwise seen from above (0)
+class OrbitalCameraBody final : public CameraBody {
+public:
+    void ListFields(Fields& fields) override;
+
+private:
+    Vec3 WorldOffset() const override { return FromYaw(_heading) * FollowOffset(); }
+
+    float _heading = 0.f;
 };
 
 /// A base for components that edit the view after the body stage. The edit is for this frame alone: it does
@@ -50,11 +67,27 @@ class CameraAim : public Component {
 public:
     Vec3 TrackedOffset() const { return _trackedOffset; }
     void SetTrackedOffset(Vec3 offset) { _trackedOffset = offset; }
+    /// Where the target is, without the offset; nothing when there is none.
+    virtual std::optional<Vec3> Target(const Node* follow) const;
 
     void ListFields(Fields& fields) override;
 
 private:
     Vec3 _trackedOffset = kZero;
+};
+
+/// An aim at the middle of several nodes, in place of the follow target.
+///
+/// Fields: those of `CameraAim`, and
+///   group  the nodes; those that have been destroyed do not count
+class GroupCameraAim final : public CameraAim {
+public:
+    std::optional<Vec3> Target(const Node* follow) const override;
+
+    void ListFields(Fields& fields) override;
+
+private:
+    std::vector<Handle<Node>> _group;
 };
 
 /// The noise stage: shakes the view by small turns.

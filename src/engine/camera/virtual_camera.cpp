@@ -54,8 +54,9 @@ void VirtualCamera::Update(float deltaTime) {
             extension && extension->IsActive())
             Guarded([&] { extension->AfterBody(*this, _view); });
 
-    if (const auto* aim = _follow ? EnabledStage<CameraAim>(node) : nullptr) {
-        _view.rotation = LookRotation(_follow->Position() + aim->TrackedOffset() - _view.position);
+    const auto* aim = EnabledStage<CameraAim>(node);
+    if (const std::optional<Vec3> target = aim ? aim->Target(_follow) : std::nullopt) {
+        _view.rotation = LookRotation(*target + aim->TrackedOffset() - _view.position);
         node.SetRotation(_view.rotation);
     }
     if (auto* noise = EnabledStage<CameraNoise>(node)) _view.rotation *= noise->Shake(deltaTime);

@@ -151,5 +151,23 @@ TEST_F(Cameras, AimAndNoiseActOnWhatTheExtensionsLeave) {
     EXPECT_THAT(Main().GetNode().Forward(), Near(kForward));
 }
 
+TEST_F(Cameras, AnOrbitalBodyTurnsItsOffsetAndAGroupAimLooksAtTheMiddle) {
+    world.Load(R"([
+        {"name": "Left", "position": [0, 0, -10]},
+        {"name": "Right", "position": [0, 0, 10]},
+        {"name": "Main", "components": {"Camera": {}, "CameraBrain": {}}},
+        {"name": "Circling", "components": {
+            "VirtualCamera": {"follow": "/Left"},
+            "OrbitalCameraBody": {"followOffset": [0, 0, -10], "heading": 90},
+            "GroupCameraAim": {"group": ["/Left", "/Right"]}}}])");
+    world.Step();
+    EXPECT_THAT(Eye(), Near(Vec3(-10, 0, -10)));
+    EXPECT_THAT(Main().GetNode().Forward(), Near(Normalized(Vec3(1, 0, 1))));
+
+    world.NodeAt("Right").Destroy();
+    world.Run(0.1);
+    EXPECT_THAT(Main().GetNode().Forward(), Near(kRight));
+}
+
 }  // namespace
 }  // namespace engine
