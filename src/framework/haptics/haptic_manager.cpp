@@ -10,7 +10,7 @@ REGISTER_TYPE(HapticManager);
 static_assert(static_cast<int>(HapticType::SoftImpact) == static_cast<int>(HapticPreset::SoftImpact));
 
 void HapticManager::Haptic(HapticType hapticType) {
-    if (isLocked || !PlayerPrefKeys::VibrationState()) return;
+    if (isLocked || isContinuousHapticContinue || !PlayerPrefKeys::VibrationState()) return;
     isLocked = true;
     if (hapticType != HapticType::None) Service<Device>().PlayHaptic(static_cast<HapticPreset>(hapticType));
 }
@@ -28,11 +28,20 @@ void HapticManager::OnEnable() {
 }
 
 void HapticManager::OnFrame() {
-    if (!isLocked) return;
+    if (isLocked) StepLock();
+    if (isContinuousHapticContinue) StepContinuousHaptic();
+}
+
+void HapticManager::StepLock() {
     currentTime += Time::RealDelta();
     if (currentTime < maxTime - Time::kTolerance) return;
     currentTime = 0;
     isLocked = false;
+}
+
+void HapticManager::StepContinuousHaptic() {
+    continuousDurationTime -= Time::RealDelta();
+    isContinuousHapticContinue = continuousDurationTime > 0;
 }
 
 }  // namespace TW::Kessit::Haptic

@@ -20,8 +20,14 @@ public:
 
     /// How long the lock is held, in real time.
     float maxTime = 0.05f;
+    /// For whoever runs a continuous haptic: while that lasts, in real time, requests are dropped.
+    static inline bool isContinuousHapticContinue = false;
+    static inline float continuousDurationTime = 1;
 
 private:
+    void StepLock();
+    static void StepContinuousHaptic();
+
     static inline bool isLocked = false;
     float currentTime = 0;
 };

@@ -26,7 +26,14 @@ TEST(Haptics, FollowTheSwitchAndAreSpacedInRealTime) {
     world.Step();
     HapticManager::StackHaptic();
 
-    EXPECT_THAT(world.device.haptics, ElementsAre(HapticPreset::MediumImpact, HapticPreset::SoftImpact));
+    HapticManager::isContinuousHapticContinue = true;
+    world.Run(0.9);
+    HapticManager::Haptic(HapticType::Warning);
+    world.Run(0.2);
+    HapticManager::Haptic(HapticType::Success);
+
+    EXPECT_THAT(world.device.haptics,
+                ElementsAre(HapticPreset::MediumImpact, HapticPreset::SoftImpact, HapticPreset::Success));
 }
 
 TEST(PlayerPrefKeys, UseTheirStoredNamesAndDefaults) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/timers/better_wait_for_seconds.h"
 #include "support/test_world.h"
 
 namespace {
@@ -50,6 +51,27 @@ TEST(Timer, StoppingOneMakesNoOtherMissItsStep) {
 
     world.Load("[]");
     EXPECT_FALSE(Timer::IsFuncActive("twin"));
+}
+
+Task CountAfterPooledWait(int* count, float seconds) {
+    co_await BetterWaitForSeconds::Wait(seconds);
+    ++*count;
+}
+
+TEST(PooledWaits, GrowBeyondThePoolAndAreReusedOnceOver) {
+    support::TestWorld world;
+    auto* onTop = &BetterWaitForSeconds::Wait(0);
+    BetterWaitForSeconds::Pool(*onTop);
+
+    // The first takes the wait from the top, and is the last to give it back.
+    int count = 0;
+    for (int tenths = 7; tenths > 0; --tenths) CountAfterPooledWait(&count, tenths / 10.f);
+    world.Run(0.35);
+    EXPECT_EQ(count, 3);
+    world.Run(0.4);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(&BetterWaitForSeconds::Wait(1), onTop);
+    EXPECT_NE(&BetterWaitForSeconds::Wait(1), onTop);
 }
 
 }  // namespace
