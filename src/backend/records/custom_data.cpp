@@ -1,13 +1,12 @@
 #include "backend/records/custom_data.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "engine/assets/json.h"
+#include "engine/core/decimal_text.h"
 
 namespace DrennicSDK {
 namespace {
@@ -16,15 +15,6 @@ void Add(std::vector<CustomData::Entry>& group, std::string_view key, std::strin
     if (std::ranges::find(group, key, &CustomData::Entry::key) != group.end())
         throw std::invalid_argument(fmt::format("the parameter \"{}\" is given twice", key));
     group.push_back({std::string(key), std::string(text)});
-}
-
-/// The shortest digits that read back as the same number, never with an exponent.
-template <class Number>
-std::string DecimalText(Number number) {
-    if (std::isnan(number)) return "NaN";
-    if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
-    char digits[400];
-    return {digits, std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr};
 }
 
 }  // namespace
@@ -56,12 +46,12 @@ CustomData& CustomData::AddObject(std::string_view key, std::int64_t value) {
 }
 
 CustomData& CustomData::AddObject(std::string_view key, double value) {
-    Add(fieldsDouble, key, DecimalText(value));
+    Add(fieldsDouble, key, engine::DecimalText(value));
     return *this;
 }
 
 CustomData& CustomData::AddObject(std::string_view key, float value) {
-    Add(fieldsFloat, key, DecimalText(value));
+    Add(fieldsFloat, key, engine::DecimalText(value));
     return *this;
 }
 

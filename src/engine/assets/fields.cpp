@@ -4,8 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/decimal_text.h"
 #include "engine/core/type_name.h"
-#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {
@@ -33,15 +34,16 @@ Color ParseHexColor(std::string_view text) {
 
 Node& FindNode(const JsonValue& json, std::string_view path) {
     Node* node = json.Origin() ? json.Origin()->Find(path) : nullptr;
-    if (!node) throw ContentError(fmt::format("there is no node at \"{}\"", path));
+    if (!node || node == &Scene::Current().Root())
+        throw ContentError(fmt::format("there is no node at \"{}\"", path));
     return *node;
 }
 
 template <class Number>
 void WriteDecimal(std::string& text, Number number) {
-    const std::string digits = fmt::format("{}", std::isfinite(number) ? number : 0);
+    const std::string digits = DecimalText(std::isfinite(number) ? number : 0);
     text += digits;
-    if (digits.find_first_of(".e") == std::string::npos) text += ".0";
+    if (digits.find('.') == std::string::npos) text += ".0";
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ REGISTER_TYPE(NavObstacle);
 void NavBox::ListFields(Fields& fields) {
     fields("center", _center);
     fields.Required("size", _size);
+    // The mesh has tiles for no more, and a slip of some zeroes would take for ever to bake.
+    constexpr float kLargestSide = 240;
+    if (std::max(std::abs(_size.x), std::abs(_size.z)) > kLargestSide) throw ContentError("size: too large");
 }
 
 void NavBox::OnDisable() {

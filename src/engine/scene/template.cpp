@@ -76,7 +76,11 @@ Template::Template(Assets& assets, std::string file) : _file(std::move(file)) {
 }
 
 std::shared_ptr<SceneFile> SceneFile::Load(Assets& assets, std::string_view name) {
-    return std::make_shared<SceneFile>(assets, FileOf(name));
+    auto scene = std::make_shared<SceneFile>(assets, FileOf(name));
+    for (const auto& [key, value] : MembersOf(scene->Description()))
+        if (key != "children")
+            throw ContentError(fmt::format("{}: {}: a scene has only \"children\"", scene->File(), key));
+    return scene;
 }
 
 std::string SceneFile::FileOf(std::string_view name) {

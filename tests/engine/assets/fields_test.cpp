@@ -35,6 +35,7 @@ constexpr auto kDefaults =
 
 TEST(Records, AreWrittenInListedOrderWithoutWhiteSpace) {
     EXPECT_EQ(ToJson(Garden{}), kDefaults);
+    EXPECT_EQ(ToJson(Bed{.depth = 2e-5f}), R"({"soil":1,"depth":0.00002})");
 }
 
 TEST(Records, ReadingKeepsAbsentFieldsAndPassesOverUnknownOnes) {

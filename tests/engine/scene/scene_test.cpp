@@ -93,6 +93,8 @@ TEST_F(Scenes, FaultyContentNamesTheFileTheNodeAndTheField) {
         {R"("components": {"Witness": {"number": "one"}})", "Witness: number: expected a whole number"},
         {R"("components": {"Witness": {"number": 3000000000}})", "number: 3000000000 is outside"},
         {R"("components": {"Witness": {"friend": "Gone"}})", "friend: there is no node at \"Gone\""},
+        {R"("components": {"Witness": {"friend": ".."}})", "friend: there is no node at \"..\""},
+        {R"("components": {"NavFloor": {"size": [4e9, 1, 40]}})", "NavFloor: size: too large"},
         {R"("components": {"Witness": 3})", "Witness: expected an object"},
         {R"("position": [1, 2])", "position: expected 3 numbers"},
         {R"("template": "none")", "templates/none.json is missing"},
@@ -104,6 +106,10 @@ TEST_F(Scenes, FaultyContentNamesTheFileTheNodeAndTheField) {
                     ThrowsMessage<ContentError>(
                         AllOf(HasSubstr("scenes/test_"), HasSubstr("Pot"), HasSubstr(c.second))));
     }
+
+    world.AddFile("scenes/slip.json", R"({"childs": []})");
+    EXPECT_THAT([&] { world.LoadScene("slip"); },
+                ThrowsMessage<ContentError>(HasSubstr("slip.json: childs")));
 }
 
 TEST_F(Scenes, AHeldLoadWaitsAndThenReplacesAllButKeptNodes) {
