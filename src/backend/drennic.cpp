@@ -246,6 +246,12 @@ void Drennic::OnFocus(bool hasFocus) {
     RequestQueueSystem::SaveQueues();
 }
 
+void Drennic::OnDisable() {
+    Log::OnMessage.Remove(this, &Drennic::HandleLog);
+    // A window runs on without focus, and closing it then brings no further loss of focus.
+    if (RequestQueueSystem::Shared().saved) RequestQueueSystem::SaveQueues();
+}
+
 void Drennic::HandleLog(std::string_view logString, std::string_view stackTrace, LogKind kind) {
     if (kind == LogKind::Error) MonitoringSystem::ReportLogIfNeeded("error", logString, stackTrace);
     if (kind == LogKind::Exception) MonitoringSystem::ReportLogIfNeeded("exception", logString, stackTrace);

@@ -61,7 +61,7 @@ public:
     void OnFrame() override;
     void OnAfterFrame() override;
     void OnFocus(bool hasFocus) override;
-    void OnDisable() override { Log::OnMessage.Remove(this, &Drennic::HandleLog); }
+    void OnDisable() override;
 
     bool initManually = false;
     bool isEnableCompliancePrompt = false;

@@ -93,6 +93,19 @@ TEST_F(RequestQueue, AFailureReportedOutOfFocusJoinsTheFileAndIsSentOnce) {
     EXPECT_THAT(TakePosted({"type"}), ElementsAre("during", "before"));
 }
 
+TEST_F(RequestQueue, ARecordMadeOutOfFocusJoinsTheFileWhenTheGameEnds) {
+    Start();
+    SetFocus(false);
+    FailPosts();
+    // The plug-in's answer has opened the queue, but only one record leaves in a frame.
+    Drennic::SendCustomEvent("sent", "");
+    Drennic::SendCustomEvent("left", "");
+    Drennic::Instance()->GetNode().Destroy();
+    world.Step();
+
+    EXPECT_THAT(QueueFile(), testing::ContainsRegex("/data/session.*/data/event.*left"));
+}
+
 TEST_F(RequestQueue, RecordsOutlastAQueueFileThatCannotBeWritten) {
     Start();
     std::filesystem::create_directory(Service<DataFolder>().PathOf("DRENNIC_REQUEST_QUEUE"));

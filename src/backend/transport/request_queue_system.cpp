@@ -60,7 +60,7 @@ bool RequestQueueSystem::TryAddFailedRequest(DrennicRequest request) {
 
 void RequestQueueSystem::SaveQueues() {
     State& state = Shared();
-    state.saved = QueueData{std::exchange(state.failedRequestQueue, {})};
+    if (!state.saved) state.saved = QueueData{std::exchange(state.failedRequestQueue, {})};
     std::ranges::move(state.requestQueue, std::back_inserter(state.saved->queue));
     state.requestQueue.clear();
     WriteSaved(state);
