@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 
 #include <fmt/core.h>
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     const auto options = app::ParseOptions(argc, argv);
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
 
+    // A reader of the log or a server that hangs up must not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
     engine::Log::OnMessage.Add(&options, app::Print);
     try {
         app::Play(std::get<app::Options>(options));

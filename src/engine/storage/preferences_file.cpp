@@ -33,6 +33,8 @@ PreferencesFile::PreferencesFile(const std::string& path) {
     _database.reset(database);
     if (opened != SQLITE_OK) throw LastError();
     if (sqlite3_db_readonly(database, "main")) throw Error("the file is read-only", false);
+    // The start waits for a backup or a viewer that holds the file for a moment. A frame never does.
+    sqlite3_busy_timeout(database, 2000);
 
     if (const Statement check = Prepare("PRAGMA quick_check(1)"); NextRow(check)) {
         const std::string verdict = TextAt(check.get(), 0);
@@ -46,6 +48,7 @@ PreferencesFile::PreferencesFile(const std::string& path) {
     _put =
         Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2");
     _end = Prepare("COMMIT");
+    sqlite3_busy_timeout(database, 0);
 }
 
 void PreferencesFile::ReadAll(const std::function<void(std::string, Preferences::Value)>& visit) {
