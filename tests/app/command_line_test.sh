@@ -20,7 +20,7 @@ refuses() {
 
 assets=$scratch/assets
 mkdir -p "$assets/scenes"
-cp -r "$2/shaders" "$2/ui" "$assets"
+cp -r "$2/data" "$2/shaders" "$2/ui" "$assets"
 
 refuses 2 --bogus "$program" --bogus
 refuses 2 540x960 "$program" --size 540
