@@ -9,7 +9,7 @@ export PYTHONDONTWRITEBYTECODE=1
 
 build() {
     if [[ -f $art/$1/build.py ]]; then
-        python3 "$art/$1/build.py"
+        /usr/bin/python3 "$art/$1/build.py"
     elif [[ -f $art/models/$1.py ]]; then
         "$art/blender.sh" "$art/models/$1.py"
     else

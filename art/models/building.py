@@ -43,6 +43,12 @@ def parquet(area, wood):
     return tiles(area, 2.8, 0.5, varied(wood, lighten(wood, 0.2), darken(wood, 0.1)), 1.1)
 
 
+def medallion(kind, colour, trim="cream"):
+    """An emblem set into the floor, to be moved to its place."""
+    rings = band(1.36, 1.5, colour, 24) + band(1.26, 1.36, trim, 24) + disc(1.26, colour, 24)
+    return (rings + emblem(kind, trim).scale(1.9).move(y=0.008)).move(y=0.012)
+
+
 # Walls. Each kind is modelled along x, centred, and laid between two points by `run`.
 
 
@@ -80,12 +86,12 @@ def tall_wall(length, colour="sage"):
 def glass_wall(length, height=1.0, arched=False):
     count = round(length / 1.75)
     bay = length / count
-    glass = plank((length, height - 0.45, 0.05), "sky").move(y=0.45).gradient(mix("sky", "teal", 0.2), lighten("sky", 0.55))
+    glass = plank((length, height - 0.45, 0.05), "sky").move(y=0.45).gradient(mix("sky", "teal", 0.25), lighten("sky", 0.15))
     bars = join(block((0.12, height + 0.08, 0.16), "white", 0.03).move(x) for x in spread(count - 1, bay))
     wall = block((length, 0.45, 0.36), "white") + glass + bars + block((length, 0.1, 0.14), "white", 0.03).move(y=height - 0.05)
     if arched:
         arc = [(bay / 2 * math.cos(a), bay / 2 * math.sin(a)) for a in (math.pi * i / 6 for i in range(7))]
-        fan = upright(patch(arc, lighten("sky", 0.5))) + tube([(x, y, 0) for x, y in arc], 0.07, "white", 4)
+        fan = upright(patch(arc, lighten("sky", 0.15))) + tube([(x, y, 0) for x, y in arc], 0.07, "white", 4)
         glint = upright(patch([(-0.5, 0.9), (-0.3, 0.9), (0.5, 2.1), (0.3, 2.1)], lighten("sky", 0.8))).move(z=0.035)
         wall += join((fan.move(y=height) + glint).move(x) for x in spread(count, bay))
     return wall
@@ -146,18 +152,18 @@ def save_site(name, barriers, pieces):
 
 def hall():
     area = ROOMS["hall"]
-    floor = border(area, 0.6, "wood_light") + cut_corner_tiles(
-        inset(area, 0.6), 10, 12, 0.16, chequer(mix("cream", "sand", 0.25), mix("cream", "sand", 0.7)), mix("sage", "cream", 0.2))
-    medallion = band(1.36, 1.5, "sage", 24) + band(1.26, 1.36, "cream", 24) + disc(1.26, "sage", 24)
-    medallion += emblem("logo", "cream").scale(2.0).move(y=0.008)
-    floor += medallion.move(0, 0.012, 7.9) + rug(3.3, 1.3, "terracotta", "cream").move(z=1.75)
+    plain = chequer(mix("cream", "sand", 0.25), mix("cream", "sand", 0.7))
+    aisle = chequer(mix("cream", "sage", 0.42), mix("cream", "sage", 0.62))
+    glaze = lambda column, row: (aisle if column in (4, 5) else plain)(column, row)
+    floor = border(area, 0.6, "wood_light") + cut_corner_tiles(inset(area, 0.6), 10, 12, 0.16, glaze, mix("terracotta", "cream", 0.5))
+    floor += medallion("logo", mix("forest", "sage", 0.5)).move(z=8) + rug(3.3, 1.3, "terracotta", "cream").move(z=1.75)
     floor += lettering("Welcome", 0.66, "cream").move(0, 0.022, 1.75)
     return floor, [
         run(planter_wall, -7, 0, -2.3, 0), run(planter_wall, 2.3, 0, 7, 0, seed=2),
         run(low_wall, -7, 16, -2.3, 16), run(low_wall, 2.3, 16, 7, 16),
         *pillars((-2.25, 0), (2.25, 0), height=1.3, top=lantern()),
         *pillars((-7, 0), (7, 0), (-7, 16), (7, 16), (-2.3, 16), (2.3, 16)),
-        at(barrel(), 3.15, 0.8), at(palm("terracotta"), -6.15, 0.95),
+        at(palm("terracotta"), -6.15, 0.95),
     ]
 
 
@@ -168,7 +174,7 @@ def storage():
         back, run(low_wall, -7, 19.8, -7, 23), run(low_wall, 7, 16, 7, 23),
         *pillars((-7, 19.8)), *pillars((-7, 23), (7, 23), height=3.6),
         at(seedling_crate(), 6.2, 16.85) + at(seedling_crate(), 5.25, 16.8, 170) + at(watering_can(), 4.2, 16.8),
-        at(sack(), 6.3, 17.8, 200), at(sack("cream"), -3.3, 16.7, 165), at(barrel("gold"), 3.25, 16.8),
+        at(sack(), 6.3, 17.8, 200), at(topiary("pink"), -3.3, 16.7), at(barrel("gold"), 3.25, 16.8),
     ]
 
 
@@ -188,7 +194,7 @@ def office():
 
 def east_wing():
     area = ROOMS["east_wing"]
-    return parquet(area, lighten("wood_light", 0.25)), [
+    return parquet(area, lighten("wood_light", 0.25)) + medallion("succulent", lighten("violet", 0.25)).move(13.4, 0, 3.2), [
         run(planter_wall, 7, 0, 21, 0, seed=1), run(low_wall, 21, 0, 21, 16), *pillars((21, 0), (21, 8), (21, 16)),
         at(topiary("violet"), 7.9, 0.9), at(palm(), 20.1, 0.95), at(topiary("violet"), 20.25, 11.6),
         at(flower_bed(3.4, 0.8, 7, "white", 0.4), 20.3, 9.2, 90), at(barrel("violet"), 20.25, 3.3), at(barrel("white"), 9, 0.8),
@@ -201,21 +207,22 @@ def west_wing():
     glaze = mix("sky", "sage", 0.3)
     floor = border(area, 0.6, "wood_light")
     floor += cut_corner_tiles(inset(area, 0.6), 8, 9, 0.5, varied(glaze, lighten(glaze, 0.15)), mix(glaze, "cream", 0.6))
+    floor += medallion("cactus", lighten("amber", 0.15), "white").move(-17.6, 0, 13.6)
     return floor, [
         run(planter_wall, -21, 0, -7, 0, seed=3), run(low_wall, -21, 0, -21, 16), *pillars((-21, 0), (-21, 8), (-21, 16)),
         at(palm("amber"), -7.9, 0.95), at(palm("terracotta"), -20.1, 0.95), at(flower_bed(3.4, 0.8, 6, "white", 0.4), -17, 0.8),
         at(barrel("gold"), -20.25, 3.2), at(palm("amber"), -20.2, 7), at(seedling_crate(), -20.25, 9.1), at(sack(), -20.3, 10.1, 150),
-        at(barrel("red"), -7.9, 15.2), at(palm("amber"), -14.4, 15.1),
+        at(barrel("red"), -7.9, 15.2), at(barrel("gold"), -14.3, 15.2),
     ]
 
 
 def vip_lounge():
     area = ROOMS["vip_lounge"]
-    velvet = mix("teal", "sage", 0.75)
+    marble = lighten("pink", 0.68)
     floor = border(area, 0.5, "wood_light") + border(inset(area, 0.5), 0.15, "gold")
-    floor += cut_corner_tiles(inset(area, 0.65), 8, 5, 0.5, chequer(velvet, velvet), lighten(velvet, 0.25))
-    floor += (band(1.15, 1.3, "gold", 24) + disc(1.15, "teal", 24) + emblem("crown", "gold").scale(1.6).move(y=0.008)).move(14.2, 0.012, 19.8)
-    floor += join(rug(1.5, 3.9, "red", "gold").move(x - 0.9, 0, 19.4) for x in (10, 18.4))
+    floor += cut_corner_tiles(inset(area, 0.65), 8, 5, 0.5, chequer(marble, marble), lighten(marble, 0.6))
+    floor += medallion("crown", "teal", "gold").move(14.2, 0, 19.8)
+    floor += join(rug(1.5, 4.2, "red", "gold").move(x - 0.9, 0, 19) for x in (10, 18.4))
     return floor, [
         run(low_wall, 7, 16, 12, 16), run(low_wall, 16.4, 16, 21, 16), run(glass_wall, 21, 16, 21, 25),
         run(glass_wall, 7, 23, 7, 25), *pillars((12, 16), (16.4, 16), top=lantern()), *pillars((21, 25), (7, 25)),
@@ -227,7 +234,7 @@ def conservatory():
     area = ROOMS["conservatory"]
     floor = border(area, 0.5, "wood_light") + cut_corner_tiles(
         inset(area, 0.5), 10, 6, 0.2, chequer(lighten("violet", 0.74), lighten("violet", 0.62)), "white")
-    floor += join(rug(1.5, 3.9, "red", "gold").move(x - 0.9, 0, 28.3) for x in (9.7, 14.2, 18.7))
+    floor += join(rug(1.5, 4.2, "red", "gold").move(x - 0.9, 0, 27.9) for x in (9.7, 14.2, 18.7))
     return floor, [
         run(glass_wall, 7, 34, 21, 34, height=2.6, arched=True), run(glass_wall, 7, 25, 7, 34), run(glass_wall, 21, 25, 21, 34),
         *pillars((7, 34), (21, 34), height=2.8), *(at(palm("gold"), x, 33.2) for x in (11.95, 16.45)),
@@ -260,8 +267,8 @@ save_site("east_wing", [run(planter_wall, 7, 0.3, 7, 15.7, seed=1), at(topiary()
           [at(building_site(), 9.6, 8), at(tree(1), 11, 12.6), at(tree(2, "pink"), 15, 5), at(tree(5), 18.5, 11),
            at(flower_bed(2.8, 1.7, 2), 9.8, 3.6), at(bush(0.7), 14.3, 10), at(rock(0.6), 18.5, 3), run(fence, 7.4, 0.1, 21, 0.1)])
 save_site("west_wing", [run(planter_wall, -7, 0.3, -7, 15.7), at(barrel("violet"), -6.25, 5.9), at(topiary(), -6.25, 12.6)],
-          [at(building_site(), -9.6, 8.4), at(tree(4, "pink"), -11, 12.2), at(tree(6), -15.5, 5), at(fir(), -18.5, 11.5),
-           at(flower_bed(2.8, 1.7, 5), -9.8, 3.6), at(bush(0.7, 4), -14.6, 10), at(rock(0.6, 2), -19, 3), run(fence, -21, 0.1, -7.4, 0.1)])
+          [at(building_site(), -9.6, 8.4), at(tree(4, "pink"), -12.6, 10.4), at(tree(6), -15.5, 5), at(fir(), -18.5, 11.5),
+           at(flower_bed(2.8, 1.7, 5), -9.8, 3.6), at(bush(0.7, 4), -9.4, 13.6), at(rock(0.6, 2), -19, 3), run(fence, -21, 0.1, -7.4, 0.1)])
 save_site("vip_lounge", [run(hedge, 7.3, 16.1, 20.7, 16.1)],
           [at(building_site(), 14.2, 18.8), at(tree(7), 10, 21.5), at(tree(8, "pink"), 18.5, 22), at(bush(0.7, 1), 18, 18.3)])
 save_site("conservatory", [run(hedge, 7.3, 25.2, 20.7, 25.2)],

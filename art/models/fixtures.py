@@ -82,7 +82,8 @@ def storage_counter(kind):
     hutch = block((3.15, 2.6, 0.3), lighten(accent, 0.55)) + pane(2.5, 1.0, darken(accent, 0.65)).move(0, 1.0, 0.16)
     posts = block((0.18, 2.5, 0.4), "white").move(1.5, 0, 0.03).both_sides()
     canopy = awning(3.3, accent, 0.6).move(0, 2.66, 0.1) + badge(kind, 0.44).move(0, 2.92, 0.25)
-    mat = rug(2.5, 1.35, lighten(accent, 0.15), lighten(accent, 0.7)).move(z=1.72)
+    sign = emblem(kind, lighten(accent, 0.7)).scale(0.8).rotate(y=180).move(y=0.024)
+    mat = (rug(2.5, 1.35, lighten(accent, 0.15), lighten(accent, 0.7)) + sign).move(z=1.72)
     return bench + mat + (hutch + posts + canopy).move(z=-0.92)
 
 
@@ -100,8 +101,8 @@ def checkout_counter():
 
 def queue_lane():
     """A runner with a dot for each of the first places in the queue."""
-    dots = join(disc(0.2, "cream").move(0, 0.022, z) for z in spread(5, 1.1))
-    return (rug(1.35, 5.7, "sage", "cream") + dots).move(-0.8, 0, -3.45)
+    dots = join(disc(0.2, "cream").move(0, 0.022, z) for z in spread(4, 1.35))
+    return (rug(1.35, 5.4, lighten("terracotta", 0.15), "cream") + dots).move(-0.8, 0, -3.32)
 
 
 def till():
@@ -174,12 +175,13 @@ def pedestal(kind):
     accent = ACCENTS[kind]
     profile = [(0.82, 0), (0.82, 0.1), (0.72, 0.16), (0.56, 0.2), (0.56, 0.4), (0.74, 0.48), (0.74, PEDESTAL_TOP),
                (0.62, PEDESTAL_TOP), (0, PEDESTAL_TOP)]
-    column = lathe(profile, ["white", "white", "gold", accent, "white", "gold", "gold", accent], 14, caps=(False, False))
-    dais = lathe([(1.3, 0), (1.26, 0.05), (1.14, 0.05), (0.8, 0.05)], ["gold", "gold", darken(accent, 0.3)], 18,
+    column = lathe(profile, ["white", "white", "gold", accent, "white", "gold", "gold", "white"], 14, caps=(False, False))
+    dais = lathe([(1.3, 0), (1.26, 0.05), (1.14, 0.05), (0.8, 0.05)], ["gold", "gold", lighten(accent, 0.25)], 18,
                  caps=(False, False))
     points = [(-0.3, 0), (-0.38, 0.38), (-0.17, 0.2), (0, 0.46), (0.17, 0.2), (0.38, 0.38), (0.3, 0)]
     crown = upright(extrude(points, 0.09, "gold")).rotate(x=-25).move(0, 2.04, -1.4)
     banner = slab(1.5, 1.75, 0.16, accent, 0.07).move(0, 0.1, -1.45) + badge(kind, 0.42).move(0, 1.8, -1.22)
+    banner += pane(1.2, 1.4, lighten(accent, 0.55)).move(0, 0.28, -1.36)
     post = lathe([(0.17, 0), (0.09, 0.2), (0.08, 1.85), (0.15, 1.98), (0, 2.14)], "gold", 6, 80, (False, False))
     return column + dais + banner + crown + post.move(0.82, 0, -1.45).both_sides()
 
@@ -188,18 +190,19 @@ def shower_rig():
     """A golden arch from which two cans water the plant."""
     path = [(1.0, 0, 0)] + [(math.cos(a), 1.7 + 0.8 * math.sin(a), 0) for a in (math.pi * i / 8 for i in range(9))]
     arch = tube(path + [(-1.0, 0, 0)], 0.07, "gold", 6)
-    can = watering_can("white").scale(1.25).rotate(z=-42).move(-0.98, 2.0, 0.12)
+    can = watering_can("pink").scale(1.25).rotate(z=-42).move(-0.98, 2.0, 0.12)
     vine = join(leaf(0.4, 0.26, "leaf", "lime", widths=(1, 0.8)).rotate(x=-25, y=turn).move(1.0, y, 0)
                 for turn, y in ((60, 0.5), (-10, 0.9), (80, 1.3)))
     sun = upright(cylinder(0.22, 0.1, "gold", 10) + patch([(-0.08, 0.24), (0.08, 0.24), (0, 0.42)], "amber").ring(8))
-    return arch + (can + vine).both_sides() + sun.rotate(x=-30).move(0, 2.62, 0.05)
+    return (arch + (can + vine).both_sides() + sun.rotate(x=-30).move(0, 2.62, 0.05)).scale(1.2)
 
 
 def crystal_rig():
     """A ring of growing lamps, low enough to sink out of sight."""
-    stem = lathe([(0.13, 0), (0.06, 0.2), (0.05, 0.8), (0.16, 0.92)], "gold", 6, 70)
-    gem = lathe([(0.08, 0.9), (0.2, 1.14), (0, 1.44)], "violet", 5, 0).gradient("violet", lighten("pink", 0.5))
-    return (stem + gem).move(z=1.0).ring(6, 30) + torus(1.0, 0.04, "gold", 18, 4).move(y=0.45)
+    stem = lathe([(0.13, 0), (0.07, 0.2), (0.06, 0.6), (0.2, 0.74)], "gold", 6, 70)
+    gem = lambda colour: lathe([(0.1, 0.72), (0.27, 1.02), (0, 1.48)], colour, 5, 0).gradient(colour, lighten(colour, 0.45))
+    lamps = join((stem + gem(colour)).move(z=1.08).ring(3, start) for colour, start in (("pink", 0), ("teal", 60)))
+    return lamps.rotate(y=30) + torus(1.08, 0.04, "gold", 18, 4).move(y=0.45)
 
 
 # Office
@@ -242,18 +245,18 @@ def save_gate(hinge=1.9):
     skeleton = {"post": (None, (0, 0, 0)), "right": ("post", (hinge, 0, 0)), "left": ("post", (-hinge, 0, 0))}
     swung = lambda turn: (0.2, lambda _: {"right": placed((hinge, 0, 0), y=-turn), "left": placed((-hinge, 0, 0), y=turn)})
     save_skinned("fixtures/gate", wing.bind("right") + wing.mirror().bind("left"), skeleton,
-                 {"closed": swung(0), "open": swung(100)})
+                 {"closed": swung(0), "open": swung(168)})
 
 
 for kind, shelf in zip(ACCENTS, (wide_leaf_shelf, succulent_shelf, cactus_shelf, flower_shelf)):
     save(f"fixtures/shelf_{kind}", shelf(), budget=800, shade=0.15)
-    save(f"fixtures/counter_{kind}", storage_counter(kind), budget=600, shade=0.15)
+    save(f"fixtures/counter_{kind}", storage_counter(kind), budget=650, shade=0.15)
 save("fixtures/checkout", counter=checkout_counter() + queue_lane(), till=till(), handle=till_handle(), drawer=till_drawer(),
      shade=0.2)
 save("fixtures/packing_box", packing_box(), shade=0)
 save("fixtures/trash_bin", body=bin_body(), lid=bin_lid())
-save("fixtures/vip_wide_leaf", body=pedestal("wide_leaf"), rig=shower_rig())
-save("fixtures/vip_succulent", body=pedestal("succulent"), rig=crystal_rig())
+save("fixtures/vip_wide_leaf", body=pedestal("wide_leaf"), rig=shower_rig(), shade=0.15)
+save("fixtures/vip_succulent", body=pedestal("succulent"), rig=crystal_rig(), shade=0.15)
 save("fixtures/desk_player", desk("blue", arrow_icon()))
 save("fixtures/desk_hr", desk("terracotta", staff_icon()))
 save_gate()

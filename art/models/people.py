@@ -39,10 +39,10 @@ def cap(colour, peak):
     return worn(dome + bill + sprout.rotate(x=20).move(0, 0.31, 0.08), 20, 0.16)
 
 
-def kiosk_hat():
-    hat = lathe([(0.29, 0), (0.31, 0.09), (0.33, 0.22), (0.22, 0.25), (0, 0.27)],
-                ["forest", "white", "white", "leaf"], 10, 50, OPEN)
-    return worn(hat + decal(oval(7, 7, 6), "leaf", 0, 0).move(0, 0.15, -0.08), 12, 0.32)
+def visor():
+    band = lathe([(0.49, 0), (0.47, 0.12), (0.38, 0.13)], ["white", "white"], 12, 60, OPEN)
+    bill = lathe([(0.27, 0), (0.28, 0.03), (0, 0.07)], "leaf", 8).scale(1.25, 1, 0.95).move(0, 0.02, 0.44)
+    return worn(band.scale(1, 1, 0.95) + bill, 14, 0.15)
 
 
 def beanie(colour):
@@ -52,18 +52,18 @@ def beanie(colour):
 
 
 def top_hat():
-    felt = darken("violet", 0.5)
-    profile = [(0.28, 0), (0.45, 0.02), (0.45, 0.05), (0.28, 0.05), (0.29, 0.17), (0.33, 0.42), (0, 0.43)]
-    hat = lathe(profile, [felt, "gold", felt, "gold", felt, lighten(felt, 0.15)], 10, 50, OPEN)
+    felt = darken("violet", 0.25)
+    profile = [(0.28, 0), (0.45, 0.02), (0.45, 0.05), (0.28, 0.05), (0.29, 0.17), (0.33, 0.42), (0.27, 0.43), (0, 0.44)]
+    hat = lathe(profile, [felt, "gold", felt, "gold", felt, "gold", lighten(felt, 0.15)], 10, 50, OPEN)
     return worn(hat, 14, 0.33)
 
 
 def crown():
-    def ring(radius, low, high):
-        return [polar(radius, 36 * i, low if i % 2 else high) for i in range(10)]
-    band = loft([ring(0.24, 0, 0), ring(0.31, 0.14, 0.29), ring(0.19, 0.03, 0.03), [polar(0, 0, 0.14)]],
-                ["gold", mix("gold", "amber"), "red"], 30, OPEN)
-    return worn(band + sphere(0.05, "teal", 4, 2, 0).move(0, 0.12, 0.28), 2, 0.37)
+    def ring(radius, low, high, flare=0):
+        return [polar(radius, 36 * i, low) if i % 2 else polar(radius + flare, 36 * i, high) for i in range(10)]
+    band = loft([ring(0.22, 0, 0), ring(0.22, 0.1, 0.3, 0.13), ring(0.15, 0.06, 0.06), [polar(0, 0, 0.17)]],
+                ["gold", "gold", "red"], 30, OPEN)
+    return worn((band + sphere(0.05, "teal", 4, 2, 0).move(0, 0.12, 0.26)).scale(1.25), 6, 0.35)
 
 
 def headphones():
@@ -147,26 +147,25 @@ def player(skin="skin_fair", locks="wood_dark"):
             + arms(skin, "white", False) + legs("blue", "leaf"))
 
 
-def cashier(skin=DEEP, locks=BLACK):
-    return (head(skin, PARTED, face(skin, locks), ears(skin), hair(PARTED, locks), kiosk_hat(),
-                 sphere(0.16, locks, 7, 4).move(*on_head(105, 14, 0.1)).both_sides())
-            + body(torso("forest", "ink"), shirt_front("white"), bow_tie("red"),
-                   stud(0.045, "lime", 42, 0.93))
-            + arms(skin, "white", True) + legs("ink", "wood_dark"))
+def cashier(skin=DEEP, locks=mix("wood", "terracotta", 0.35)):
+    return (head(skin, PARTED, face(skin, BLACK), hair(PARTED, locks), visor(), tail(locks, "leaf", 180, 38))
+            + body(torso("white", "leaf"), skirt("leaf", "white"), bow_tie("red"),
+                   (strap(30, "leaf") + strap(152, "leaf")).both_sides())
+            + arms(skin, "white", False) + legs(skin, "white", 0.085))
 
 
 def employee(skin="skin_tan", locks="soil"):
     return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 45),
-                 cap("forest", "lime"))
-            + body(torso("lime", "sand"), apron("forest"))
-            + arms(skin, "lime", False) + legs("sand", "forest"))
+                 cap(mix("leaf", "lime", 0.2), "white"))
+            + body(torso("white", "sand"), apron("leaf"))
+            + arms(skin, "white", False) + legs("sand", "forest"))
 
 
-def customer_1(skin="skin_fair", locks=BLONDE):
+def customer_1(skin="skin_fair", locks=BLONDE, dress="pink"):
     return (head(skin, PARTED, face(skin, "wood"), hair(PARTED, locks),
-                 tail(locks, "pink", 100, 22).both_sides())
-            + body(torso("pink", "pink"), skirt("pink", "white"), collar("white"))
-            + arms(skin, "pink", False) + legs(skin, "red", 0.085))
+                 tail(locks, dress, 100, 22).both_sides())
+            + body(torso(dress, dress), skirt(dress, "white"), collar("white"))
+            + arms(skin, dress, False) + legs(skin, "red", 0.085))
 
 
 def customer_2(skin=DEEP, locks=BLACK):
@@ -182,30 +181,46 @@ def customer_3(skin="skin_fair", locks=lighten("stone", 0.35)):
             + arms(skin, "violet", True) + legs(skin, "wood_dark", 0.085))
 
 
-def customer_4(skin="skin_fair", locks=GINGER):
+def customer_4(skin="skin_fair", locks=GINGER, stripes="blue", shorts="sand"):
     return (head(skin, SWEPT, face(skin, darken(locks)), ears(skin), hair(SWEPT, locks), quiff(locks))
-            + body(torso("white", "sand", "blue"))
-            + arms(skin, "blue", False) + legs("sand", "red"))
+            + body(torso("white", shorts, stripes))
+            + arms(skin, stripes, False) + legs(shorts, "red"))
 
 
-def customer_5(skin="skin_tan", locks=BLACK):
-    ribbon = bow(0.2, "red").rotate(x=-50, y=30).move(*on_head(32, 52, 0.1))
-    return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.07), ribbon)
-            + body(torso("white", "sky"), skirt("sky", "blue"),
-                   panel([(0.76, 40), (1, 38)], "sky", lift=0.026),
-                   (strap(30, "sky") + strap(152, "sky")).both_sides())
-            + arms(skin, "white", True) + legs("white", "blue", 0.085))
+def customer_5(skin="skin_tan", locks=BLACK, dress="sky", trim="blue", ribbon="red"):
+    knot = bow(0.2, ribbon).rotate(x=-50, y=30).move(*on_head(32, 52, 0.1))
+    return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.07), knot)
+            + body(torso("white", dress), skirt(dress, trim),
+                   panel([(0.76, 40), (1, 38)], dress, lift=0.026),
+                   (strap(30, dress) + strap(152, dress)).both_sides())
+            + arms(skin, "white", True) + legs("white", trim, 0.085))
 
 
-def customer_6(skin="skin_tan", locks="wood_dark"):
+def customer_6(skin="skin_tan", locks="wood_dark", wool="terracotta", coat="teal"):
     return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 40),
-                 beanie("terracotta"), moustache(locks))
-            + body(torso("teal", "slate"), collar("cream"), buttons("cream"))
-            + arms(skin, "teal", True) + legs("slate", "wood_dark"))
+                 beanie(wool), moustache(locks))
+            + body(torso(coat, "slate"), collar("cream"), buttons("cream"))
+            + arms(skin, coat, True) + legs("slate", "wood_dark"))
+
+
+def customer_7():
+    return customer_1(DEEP, "soil", "amber")
+
+
+def customer_8():
+    return customer_4("skin_tan", BLACK, "red", JEANS)
+
+
+def customer_9():
+    return customer_5("skin_fair", GINGER, "teal", "white", "white")
+
+
+def customer_10():
+    return customer_6("skin_fair", BLONDE, "blue", "red")
 
 
 def vip_1(skin="skin_fair", locks="white"):
-    coat = darken("violet", 0.5)
+    coat = darken("violet", 0.25)
     return (head(skin, SHORT, face(skin, "stone", False), ears(skin), hair(SHORT, locks, 0.04, 62), top_hat(),
                  moustache(locks))
             + body(torso(coat, "ink"), shirt_front("white"), bow_tie("gold"),
@@ -228,5 +243,5 @@ def vip_3(skin=DEEP, locks=lighten("pink", 0.1)):
 
 
 for person in (player, cashier, employee, customer_1, customer_2, customer_3, customer_4, customer_5,
-               customer_6, vip_1, vip_2, vip_3):
+               customer_6, customer_7, customer_8, customer_9, customer_10, vip_1, vip_2, vip_3):
     save_skinned(f"people/{person.__name__}", person(), SKELETON, budget=1200, shade=0.28)

@@ -13,7 +13,7 @@ SOIL = 0.32
 
 def clay_pot(accent, clay):
     profile = [(0.17, 0), (0.235, 0.24), (0.275, 0.245), (0.275, 0.36), (0.22, 0.36), (0, SOIL - 0.03)]
-    return lathe(profile, [clay, accent, accent, lighten(accent, 0.22), "soil"], sides=10)
+    return lathe(profile, [clay, accent, lighten(accent, 0.15), lighten(accent, 0.35), "wood_dark"], sides=10)
 
 
 def gold_pot(accent):
@@ -78,8 +78,8 @@ def paddle_leaf(size, rib, edge, droop=62):
 
 
 def wide_leaf_a(upgraded):
-    rib, edge = (lighten("lime", 0.15), mix("forest", "teal", 0.3)) if upgraded else ("lime", "forest")
-    low = [on_stalk(heart_leaf(0.35, mix(rib, "leaf"), edge), 0.1, 0.52, 20 + 90 * i, -22) for i in range(4)]
+    rib, edge = (lighten("lime", 0.15), mix("forest", "teal", 0.3)) if upgraded else ("lime", mix("forest", "leaf", 0.55))
+    low = [on_stalk(heart_leaf(0.35, mix(rib, "leaf", 0.3), edge), 0.1, 0.52, 20 + 90 * i, -22) for i in range(4)]
     high = [on_stalk(heart_leaf(0.33, rib, mix(edge, "leaf", 0.7)), 0.05, 0.64 + 0.03 * i, 65 + 120 * i, -42)
             for i in range(3)]
     if not upgraded:
@@ -90,7 +90,7 @@ def wide_leaf_a(upgraded):
 
 
 def wide_leaf_b(upgraded):
-    rib, edge = (mix("lime", "gold", 0.7), "leaf") if upgraded else ("lime", mix("forest", "leaf", 0.4))
+    rib, edge = (mix("lime", "gold", 0.7), "leaf") if upgraded else ("lime", mix("forest", "leaf", 0.75))
     leaves = (whorl(paddle_leaf(0.55, rib, edge, 80), 5, 74, 10)
               + whorl(paddle_leaf(0.62, lighten(rib, 0.2), "leaf", 48), 3 if upgraded else 4, 88, 46))
     if not upgraded:
@@ -266,4 +266,4 @@ for kind, accent, *variants in KINDS:
         save(f"plants/{kind}_{letter}", clay_pot(accent, clay) + foliage(False), budget=BUDGET, shade=0.3)
         save(f"plants/{kind}_{letter}_upgraded", gold_pot(accent) + foliage(True), budget=BUDGET, shade=0.3)
 for name, growth in GROWTHS.items():
-    save(f"plants/{name}_growing", grown(growth()), budget=BUDGET, shade=0)
+    save(f"plants/{name}_growing", grown(growth().scale(1.25, about=(0, SOIL, 0))), budget=BUDGET, shade=0)

@@ -41,7 +41,7 @@ def garbage():
 
 
 def money():
-    width, height, depth = 0.5, 0.14, 0.28
+    width, height, depth = 0.5, 0.1, 0.28
     below = lambda _, normal: normal.y < -0.5
 
     def plate(outline, y, colour):
@@ -76,6 +76,6 @@ def bob(phase):
 
 
 save("props/package", package(), shade=0.25)
-save("props/garbage", garbage(), budget=300)
+save("props/garbage", garbage().scale(1.15), budget=300)
 save("props/money", money(), budget=44, shade=0)
 save_skinned("props/arrow", arrow().bind("arrow"), {"arrow": (None, (0, 0, 0))}, {"bob": (1.6, bob)}, shade=0)
