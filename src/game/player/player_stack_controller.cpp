@@ -144,7 +144,11 @@ Vec3 PlayerStackController::CalculateOffsetData(int index) const {
 
 void PlayerStackController::OnFrame() {
     const Vec3 from = std::exchange(_targetPos, stackTarget->Position());
-    if (!_stackArea->CheckHasAnyItem()) return;
+    if (!_stackArea->CheckHasAnyItem()) {
+        // It rides along on the way out only, and would otherwise drift to where floats are too coarse.
+        if (from != _targetPos) stackParent->SetPosition(_targetPos);
+        return;
+    }
 
     // A slow frame is played as several standard ones, so that the tower leans alike at every frame rate.
     const float frames = Time::Delta() * kStandardFrameRate;

@@ -87,6 +87,17 @@ TEST(CarriedStack, GoesFromTheCounterToTheShelf) {
     }
 }
 
+TEST(CarriedStack, ItsHolderDoesNotDriftAwayTripAfterTrip) {
+    ShopFloor floor;
+    for (int trip = 0; trip < 20; ++trip) {
+        floor.StandAt({-10, 0, 10}, 0.1);
+        floor.Put(Cactus, floor.Carried());
+        floor.StandAt({10, 0, 10}, 0.1);
+        floor.Carried().ResetAllItems();
+    }
+    EXPECT_LT(glm::distance(floor.NodeAt("CarriedStack").Position(), floor.NodeAt("Player").Position()), 10);
+}
+
 TEST(CarriedStack, TakesAPlantInMidJumpWithoutALeap) {
     ShopFloor floor;
     Node& plant = floor.Put(Cactus, floor.Area("Shelf")).GetNode();
