@@ -61,6 +61,7 @@ public:
     CustomerAnimations* Animations = nullptr;
     /// Null until its plant has been packed.
     FactorySystem::Package* Package = nullptr;
+    float CurrentSpeed = 0;
 
 private:
     FactorySystem::PackageFactory* _packageFactory = nullptr;

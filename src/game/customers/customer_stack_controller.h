@@ -24,9 +24,13 @@ public:
 
     void Initialize() { ResetStackAreaInfo(); }
     void ResetStackAreaInfo() { _stackArea->ResetAssingInfo(); }
+    void OnStackCollectionTransferCompleted() {}
 
     void ListFields(Fields& fields) override;
     void OnCreate() override;
+
+    RoutineHandle StackTransferingCor;
+    Seconds TransferingWFS{0};
 
 private:
     int _minStackCapacity = 1;

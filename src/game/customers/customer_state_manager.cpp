@@ -63,7 +63,7 @@ void GoingToShelfState::EnterState() {
 }
 
 void GoingToShelfState::UpdateState() {
-    Npc().Animations->MatchPace(*Npc().Agent);
+    Npc().Animations->SetMoveParameter(PaceOf(*Npc().Agent));
     if (!HasReachedToTarget(*Npc().Agent, Task->ShelfToGo->Transform())) return;
     Task->CompleteTask();
     _context.SwitchState(_context.PickingProductState);
@@ -99,7 +99,7 @@ void GoingToCheckOutState::TryPickCheckout() {
 }
 
 void GoingToCheckOutState::UpdateState() {
-    Npc().Animations->MatchPace(*Npc().Agent);
+    Npc().Animations->SetHoldingMoveParameter(PaceOf(*Npc().Agent));
     ShopSystem::Checkout* checkout = Task->Checkout;
     if (!checkout) {
         if (_retry.IsDue()) TryPickCheckout();

@@ -33,7 +33,7 @@ bool OfficeUpgradesUiController::IsOpen() const {
 
 void OfficeUpgradesUiController::OpenUpgradesUI() {
     if (!IsOpen())
-        GameInputEvents::OnJoystickInputStarted.Add(this, &OfficeUpgradesUiController::CloseOnJoystick);
+        GameInputEvents::OnJoystickInputStarted.Add(this, &OfficeUpgradesUiController::CloseUpgradesUI);
     upgradeCanvas->SetEnabled(true);
     _animation.Stop();
     _animation = StartRoutine(OpenAnimation());
@@ -43,7 +43,7 @@ void OfficeUpgradesUiController::CloseUpgradesUI() {
     _animation.Stop();
     _animation = StartRoutine(CloseAnimation());
     Invoke(GameEvents::OnPlayAudio, CustomAudioType::Click);
-    GameInputEvents::OnJoystickInputStarted.Remove(this, &OfficeUpgradesUiController::CloseOnJoystick);
+    GameInputEvents::OnJoystickInputStarted.Remove(this, &OfficeUpgradesUiController::CloseUpgradesUI);
     upgradeCanvas->SetEnabled(false);
 }
 
@@ -138,7 +138,7 @@ Routine OfficeUpgradesUiController::CloseAnimation() {
     _slidingBody.Slide(BodyDrop(), kBodySlideTime);
 }
 
-void OfficeUpgradesUiController::CloseOnJoystick(Payload) {
+void OfficeUpgradesUiController::CloseUpgradesUI(Payload) {
     if (ListenInput) CloseUpgradesUI();
 }
 

@@ -64,7 +64,8 @@ private:
     Routine OpenAnimation();
     Routine CloseAnimation();
 
-    void CloseOnJoystick(Payload);
+    /// For a touch of the joystick.
+    void CloseUpgradesUI(Payload);
     void SetButtonClickables(Payload payload);
 
     Canvas* upgradeCanvas = nullptr;

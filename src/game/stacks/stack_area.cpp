@@ -123,7 +123,7 @@ void StackArea::TransferItems(StackType type, int count, StackArea& target, bool
 }
 
 void StackArea::TransferAllItems(StackArea& target, bool isCanVibrate, Action onComplete) {
-    TransferItems(StackType::Any, GetItemCount(), target, isCanVibrate, onComplete);
+    StartRoutine(AllItemsTransferHandler(target, isCanVibrate, onComplete));
 }
 
 void StackArea::ReleaseAllItems(Node& target, Vec3 localPosition, bool isCanVibrate, Action onComplete) {
@@ -142,6 +142,14 @@ Routine StackArea::ItemTransferHandler(StackType type, int count, StackArea& tar
     }
     co_await Seconds(lastDuration);
     if (onComplete) onComplete();
+}
+
+Routine StackArea::ItemTransferHandler(int count, StackArea& target, bool isCanVibrate, Action onComplete) {
+    return ItemTransferHandler(StackType::Any, count, target, isCanVibrate, onComplete);
+}
+
+Routine StackArea::AllItemsTransferHandler(StackArea& target, bool isCanVibrate, Action onComplete) {
+    return ItemTransferHandler(GetItemCount(), target, isCanVibrate, onComplete);
 }
 
 Routine StackArea::AllItemsTransferHandler(Node& target, Vec3 localPosition, bool isCanVibrate,

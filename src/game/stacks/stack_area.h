@@ -97,6 +97,8 @@ private:
 
     Routine ItemTransferHandler(StackType type, int count, StackArea& target, bool isCanVibrate,
                                 Action onComplete);
+    Routine ItemTransferHandler(int count, StackArea& target, bool isCanVibrate, Action onComplete);
+    Routine AllItemsTransferHandler(StackArea& target, bool isCanVibrate, Action onComplete);
     Routine AllItemsTransferHandler(Node& target, Vec3 localPosition, bool isCanVibrate, Action onComplete);
 
     const StackAreaDataSO* _stackAreaData = nullptr;

@@ -106,7 +106,7 @@ void GoingToStorageState::EnterState() {
 }
 
 void GoingToStorageState::UpdateState() {
-    Npc().Animations->MatchPace(Agent());
+    Npc().Animations->SetParameter(PaceOf(Agent()));
     if (HasReachedToTarget(Agent(), _lookRotation)) Npc().OnReachedToStorage();
 }
 
@@ -154,7 +154,7 @@ void GoingToShelfState::SetOff() {
 
 void GoingToShelfState::UpdateState() {
     if (!_context.TargetShelf && !(_retry.IsDue() && TryCreate())) return;
-    Npc().Animations->MatchPace(Agent());
+    Npc().Animations->SetParameter(PaceOf(Agent()));
     if (HasReachedToTarget(Agent(), _context.TargetShelf->Transform())) Npc().OnReachedToShelf();
 }
 

@@ -114,6 +114,7 @@ public:
     ShopSystem::StackType TargetShelfType = ShopSystem::StackType::Any;
     ShopSystem::StorageShelf* TargetStorage = nullptr;
     Navigation::TargetPoint* TargetPoint = nullptr;
+    Node* Target = nullptr;
     NavAgent* Agent = nullptr;
 
     States::DecidingState DecidingState{*this};

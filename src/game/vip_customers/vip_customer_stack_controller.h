@@ -24,6 +24,7 @@ public:
     void OnVipCustomerTriggerExit(IStackCollector& collector) { StopTransfer(collector); }
     void HandleStackTransfererInteraction(IStackTransferer& transferer);
     void HandleStackCollectorInteraction(IStackCollector& collector);
+    void OnStackCollectionTransferCompleted() {}
 
     void OnCreate() override;
 

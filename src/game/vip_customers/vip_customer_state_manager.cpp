@@ -50,7 +50,7 @@ void GoingToShelfState::EnterState() {
 }
 
 void GoingToShelfState::UpdateState() {
-    Npc().Animations->MatchPace(*Npc().Agent);
+    Npc().Animations->SetLocomotionParameter(PaceOf(*Npc().Agent));
     if (HasReachedToTarget(*Npc().Agent, Npc().TargetShelf()->Transform()))
         Npc().OnGoingToShelfCompleteEvent();
 }
@@ -83,18 +83,21 @@ void GoingToVipShelfState::EnterState() {
     Npc().Animations->PlayHoldingLocomotion();
 }
 
+void GoingToVipShelfState::TryPickShelvesAgain() {
+    _shelves = Npc().VipShelvesController().GetUnlockedVipShelvesByType(Npc().TargetVipShelfType());
+}
+
 void GoingToVipShelfState::TryPickVipShelfQueue() {
     _retry.Restart();
-    // Asked afresh each time, since the player may have opened another shelf meanwhile.
-    const auto shelves = Npc().VipShelvesController().GetUnlockedVipShelvesByType(Npc().TargetVipShelfType());
-    const auto withRoom = std::ranges::find_if(shelves, &VipShelf::HasEmptyTargetPoint);
-    if (withRoom == shelves.end()) return;
+    TryPickShelvesAgain();
+    const auto withRoom = std::ranges::find_if(_shelves, &VipShelf::HasEmptyTargetPoint);
+    if (withRoom == _shelves.end()) return;
     _joinedShelf = *withRoom;
     _joinedShelf->AssignCustomer(Npc());
 }
 
 void GoingToVipShelfState::UpdateState() {
-    Npc().Animations->MatchPace(*Npc().Agent);
+    Npc().Animations->SetHoldingLocomotionParameter(PaceOf(*Npc().Agent));
     if (!_joinedShelf) {
         if (_retry.IsDue()) TryPickVipShelfQueue();
         return;
@@ -133,7 +136,7 @@ void LeavingState::EnterState() {
 }
 
 void LeavingState::UpdateState() {
-    Npc().Animations->MatchPace(*Npc().Agent);
+    Npc().Animations->SetLocomotionParameter(PaceOf(*Npc().Agent));
     if (HasReachedToTarget(*Npc().Agent)) Npc().OnLeavingCompleteEvent();
 }
 

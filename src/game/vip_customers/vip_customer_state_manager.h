@@ -60,9 +60,12 @@ public:
     void ExitState() override;
 
 private:
+    /// Fetches the shelves of its kind, of which the player may have opened another meanwhile.
+    void TryPickShelvesAgain();
     void TryPickVipShelfQueue();
     void ReachVipShelf(ShopSystem::VipShelf& shelf);
 
+    std::vector<ShopSystem::VipShelf*> _shelves;
     ShopSystem::VipShelf* _joinedShelf = nullptr;
     RetryTimer _retry;
 };

@@ -7,13 +7,14 @@
 
 namespace Units {
 
+/// The value of the "Speed" parameter that keeps the feet in step with the ground.
+inline float PaceOf(const NavAgent& agent) {
+    return glm::length(agent.Velocity());
+}
+
 /// Plays a walking character's clips, which a data asset of the type `Data` lists.
 template <class Data>
 class WalkerAnimations : public Component {
-public:
-    /// Keeps the feet in step with the ground.
-    void MatchPace(const NavAgent& agent) { SetSpeed(glm::length(agent.Velocity())); }
-
 protected:
     void SetSpeed(float value) { _player->SetFloat(Speed, value); }
 

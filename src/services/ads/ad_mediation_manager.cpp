@@ -74,6 +74,10 @@ void AdMediationManager::LoadInterstitial() {
     Sdk().Load(Interstitial, StoredIds().interUnitID);
 }
 
+Routine AdMediationManager::InvokeAction(Action action, float delay) {
+    return Helper::InvokeAction(action, delay);
+}
+
 void AdMediationManager::OnCreate() {
     AdMediationSdk& sdk = Sdk();
     sdk.OnInitialized.Add(this, &AdMediationManager::OnSdkInitialized);
@@ -102,7 +106,7 @@ void AdMediationManager::OnSdkInitialized() {
 }
 
 void AdMediationManager::OnRewardedLoadFailed() {
-    StartRoutine(Helper::InvokeAction([this] { LoadRewardedAd(); }, RetryDelay(++rwRetryAttempt)));
+    StartRoutine(InvokeAction([this] { LoadRewardedAd(); }, RetryDelay(++rwRetryAttempt)));
 }
 
 void AdMediationManager::OnRewardReceived() {

@@ -32,6 +32,8 @@ public:
 
     void LoadRewardedAd();
     void LoadInterstitial();
+    /// Calls the action after this much game time.
+    Routine InvokeAction(Action action, float delay);
 
     void OnCreate() override;
 

@@ -2,6 +2,7 @@
 
 #include "backend/drennic.h"
 #include "services/sdks/outside_sdks.h"
+#include "services/ads/track_revenue.h"
 
 namespace DrennicSDK {
 
@@ -25,13 +26,13 @@ void DrennicMediationHandler::SendComplianceAcceptedCallbacks() {
 
 void DrennicMediationHandler::Init() {
     AdMediationSdk& sdk = AdMediationSdk::Current();
-    sdk.Interstitial.OnRevenuePaid.Add(&sdk, OnImpressionTrackedEvent);
-    sdk.Rewarded.OnRevenuePaid.Add(&sdk, OnImpressionTrackedEvent);
-    sdk.Banner.OnRevenuePaid.Add(&sdk, OnImpressionTrackedEvent);
-    sdk.AppOpen.OnRevenuePaid.Add(&sdk, OnImpressionTrackedEvent);
+    TrackRevenue(sdk.Interstitial, &sdk, OnImpressionTrackedEvent, "fullscreen");
+    TrackRevenue(sdk.Rewarded, &sdk, OnImpressionTrackedEvent, "rewarded");
+    TrackRevenue(sdk.Banner, &sdk, OnImpressionTrackedEvent, "banner");
+    TrackRevenue(sdk.AppOpen, &sdk, OnImpressionTrackedEvent, "appopen");
 }
 
-void DrennicMediationHandler::OnImpressionTrackedEvent(std::string_view adUnitId, const AdInfo& info) {
+void DrennicMediationHandler::OnImpressionTrackedEvent(std::string_view adUnitId, const AdInfo& info, std::string_view /*label*/) {
     const AdMediationSdk& sdk = AdMediationSdk::Current();
     CustomData revData;
     revData.AddObject("mediation", sdk.Identifier())

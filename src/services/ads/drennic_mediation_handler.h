@@ -15,7 +15,8 @@ public:
     static void SendComplianceAcceptedCallbacks();
     /// From now on, the revenue of every ad is reported.
     static void Init();
-    static void OnImpressionTrackedEvent(std::string_view adUnitId, const OutsideSdks::AdInfo& info);
+    /// The record names the format as the mediation does, whatever the `label`.
+    static void OnImpressionTrackedEvent(std::string_view adUnitId, const OutsideSdks::AdInfo& info, std::string_view label);
 };
 
 }  // namespace DrennicSDK

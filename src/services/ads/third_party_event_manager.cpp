@@ -3,6 +3,7 @@
 #include "services/boot/game_configs_so.h"
 #include "services/boot/game_settings.h"
 #include "services/sdks/attribution_sdk.h"
+#include "services/ads/track_revenue.h"
 
 using namespace OutsideSdks;
 using namespace TW::Kessit;
@@ -28,14 +29,9 @@ void ThirdPartyEventManager::OnImpressionTrackedEvent(std::string_view adUnitId,
 void ThirdPartyEventManager::OnCreate() {
     GetNode().KeepAcrossScenes();
 
-    const auto track = [this](AdMediationSdk::AdCallbacks& ads, std::string_view format) {
-        ads.OnRevenuePaid.Add(this, [format](std::string_view adUnitId, const AdInfo& info) {
-            OnImpressionTrackedEvent(adUnitId, info, format);
-        });
-    };
     AdMediationSdk& sdk = AdMediationSdk::Current();
-    track(sdk.Interstitial, "interstitial");
-    track(sdk.Rewarded, "rewarded");
-    track(sdk.Banner, "banner");
-    track(sdk.AppOpen, "appopen");
+    TrackRevenue(sdk.Interstitial, this, OnImpressionTrackedEvent, "interstitial");
+    TrackRevenue(sdk.Rewarded, this, OnImpressionTrackedEvent, "rewarded");
+    TrackRevenue(sdk.Banner, this, OnImpressionTrackedEvent, "banner");
+    TrackRevenue(sdk.AppOpen, this, OnImpressionTrackedEvent, "appopen");
 }
