@@ -61,8 +61,8 @@ void AudioSystemController::OnEnable() {
 }
 
 void AudioSystemController::OnDisable() {
-    GameEvents::OnPlayAudio.Remove(this, &AudioSystemController::OnPlayAudio);
-    GameEvents::OnMusicOptionToggled.Remove(this, &AudioSystemController::OnMusicOptionToggled);
+    GameEvents::OnPlayAudio.RemoveAll(this);
+    GameEvents::OnMusicOptionToggled.RemoveAll(this);
 }
 
 void AudioSystemController::OnPlayAudio(Payload payload) {

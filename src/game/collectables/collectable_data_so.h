@@ -12,7 +12,8 @@ constexpr auto EnumNames(CollectableType) {
 }
 
 /// How one kind of collectable leaps up and flies to its collector.
-struct CollectableDataSO : DataAsset {
+class CollectableDataSO : public DataAsset {
+public:
     void ListFields(Fields& fields) override;
 
     CollectableType collectableType = CollectableType::Money;

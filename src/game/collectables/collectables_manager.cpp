@@ -29,8 +29,8 @@ void CollectablesManager::OnFrame() {
 }
 
 void CollectablesManager::OnDisable() {
-    GameEvents::OnCollectableCollected.Remove(this, &CollectablesManager::OnCollectableCollected);
-    GameEvents::OnCollectableDismissed.Remove(this, &CollectablesManager::OnCollectableDismissed);
+    GameEvents::OnCollectableCollected.RemoveAll(this);
+    GameEvents::OnCollectableDismissed.RemoveAll(this);
 }
 
 void CollectablesManager::OnCollectableCollected(Payload payload) {

@@ -36,7 +36,7 @@ void CurrencyManager::OnFirstFrame() {
 }
 
 void CurrencyManager::OnDisable() {
-    GameEvents::OnUpdateCurrencyRequest.Remove(this, &CurrencyManager::OnUpdateCurrencyRequest);
+    GameEvents::OnUpdateCurrencyRequest.RemoveAll(this);
 }
 
 void CurrencyManager::OnUpdateCurrencyRequest(Payload payload) {

@@ -22,8 +22,8 @@ void CurrencyUiController::OnEnable() {
 }
 
 void CurrencyUiController::OnDisable() {
-    GameEvents::OnCurrencyUpdated.Remove(this, &CurrencyUiController::UpdateMoneyText);
-    GameEvents::OnAllCurrenciesUpdated.Remove(this, &CurrencyUiController::UpdateCurrencyOnStart);
+    GameEvents::OnCurrencyUpdated.RemoveAll(this);
+    GameEvents::OnAllCurrenciesUpdated.RemoveAll(this);
 }
 
 void CurrencyUiController::UpdateMoneyText(Payload payload) {

@@ -10,7 +10,8 @@ namespace CurrencySystem {
 
 class CurrencyUIIconFactory;
 
-struct CurrencyUIIconItemDataSO : DataAsset {
+class CurrencyUIIconItemDataSO : public DataAsset {
+public:
     void ListFields(Fields& fields) override;
 
     /// The index of the currency.

@@ -120,8 +120,8 @@ void CurrencyUIManager::OnFirstFrame() {
 }
 
 void CurrencyUIManager::OnDisable() {
-    GameEvents::OnCurrencyUpdated.Remove(this, &CurrencyUIManager::OnCurrencyUpdated);
-    GameEvents::OnAllCurrenciesUpdated.Remove(this, &CurrencyUIManager::OnAllCurrenciesUpdated);
+    GameEvents::OnCurrencyUpdated.RemoveAll(this);
+    GameEvents::OnAllCurrenciesUpdated.RemoveAll(this);
 }
 
 }  // namespace CurrencySystem

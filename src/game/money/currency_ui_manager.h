@@ -12,7 +12,8 @@ namespace CurrencySystem {
 
 class CurrencyUIIconFactory;
 
-struct CurrencySystemDataSO : DataAsset {
+class CurrencySystemDataSO : public DataAsset {
+public:
     void ListFields(Fields& fields) override;
 
     float normalCurrencyUpdateDuration = 0.2f;

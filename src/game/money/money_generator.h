@@ -15,8 +15,8 @@ class Product;
 class StackArea;
 
 /// What it takes to make money bundles.
-struct IMoneyGenerator {
-    virtual ~IMoneyGenerator() = default;
+class IMoneyGenerator {
+public:
     virtual void InitializeProperties() = 0;
 
     CurrencySystem::CurrencyManager* CurrencyManager = nullptr;
@@ -26,6 +26,9 @@ struct IMoneyGenerator {
     Node* CustomerProductCollectPoint = nullptr;
     /// The pile that takes the money of a sale, for a generator that sells.
     ShopSystem::StackArea* StackArea = nullptr;
+
+protected:
+    ~IMoneyGenerator() = default;
 };
 
 /// The base of the components that make money at their own node: registers, VIP shelves, the paying player.

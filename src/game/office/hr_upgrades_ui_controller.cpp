@@ -2,6 +2,7 @@
 
 #include "game/events/game_events.h"
 #include "game/office/upgrade_ui.h"
+#include "framework/utilities/general_constants.h"
 
 namespace ShopSystem::Office {
 namespace {
@@ -57,7 +58,7 @@ void HrUpgradesUiController::OnUnaffordable() {
 
 void HrUpgradesUiController::InitializeUpgrades() {
     OfficeUpgradesUiController::InitializeUpgrades();
-    if (AmountCost() == 0) _rows[kAmount]->SetCostText("FREE");
+    if (AmountCost() == 0) _rows[kAmount]->SetCostText(GeneralConstants::Constants::FreeTextForZeroCost);
 }
 
 }  // namespace ShopSystem::Office

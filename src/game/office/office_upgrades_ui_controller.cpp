@@ -43,7 +43,7 @@ void OfficeUpgradesUiController::CloseUpgradesUI() {
     _animation.Stop();
     _animation = StartRoutine(CloseAnimation());
     Invoke(GameEvents::OnPlayAudio, CustomAudioType::Click);
-    GameInputEvents::OnJoystickInputStarted.Remove(this, &OfficeUpgradesUiController::CloseUpgradesUI);
+    GameInputEvents::OnJoystickInputStarted.RemoveAll(this);
     upgradeCanvas->SetEnabled(false);
 }
 
@@ -73,7 +73,7 @@ void OfficeUpgradesUiController::OnFirstFrame() {
 }
 
 void OfficeUpgradesUiController::OnDisable() {
-    GameEvents::OnCurrencyUpdated.Remove(this, &OfficeUpgradesUiController::SetButtonClickables);
+    GameEvents::OnCurrencyUpdated.RemoveAll(this);
 }
 
 void OfficeUpgradesUiController::InitializeUpgrades() {

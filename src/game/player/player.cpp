@@ -73,7 +73,7 @@ void Player::OnFirstFrame() {
 }
 
 void Player::OnDisable() {
-    GameInputEvents::OnForceJoystickUp.Remove(this, &Player::ForceJoystickUp);
+    GameInputEvents::OnForceJoystickUp.RemoveAll(this);
 }
 
 }  // namespace Units::Players

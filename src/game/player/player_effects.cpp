@@ -28,8 +28,8 @@ void PlayerEffects::OnEnable() {
 }
 
 void PlayerEffects::OnDisable() {
-    GameEvents::OnPlayerMoveStart.Remove(this, &PlayerEffects::Play);
-    GameEvents::OnPlayerStopped.Remove(this, &PlayerEffects::Stop);
+    GameEvents::OnPlayerMoveStart.RemoveAll(this);
+    GameEvents::OnPlayerStopped.RemoveAll(this);
 }
 
 }  // namespace Units::Players

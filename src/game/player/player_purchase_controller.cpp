@@ -95,8 +95,8 @@ void PlayerPurchaseController::OnEnable() {
 }
 
 void PlayerPurchaseController::OnDisable() {
-    GameEvents::OnPlayerStopped.Remove(this, &PlayerPurchaseController::StartTrasnfer);
-    GameEvents::OnPlayerExitFromInteractable.Remove(this, &PlayerPurchaseController::OnPlayerTriggerExit);
+    GameEvents::OnPlayerStopped.RemoveAll(this);
+    GameEvents::OnPlayerExitFromInteractable.RemoveAll(this);
 }
 
 }  // namespace Units::Players

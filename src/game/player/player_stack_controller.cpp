@@ -206,7 +206,7 @@ void PlayerStackController::OnFirstFrame() {
 }
 
 void PlayerStackController::OnDisable() {
-    _upgradesController->OnCapacityValueUpdated.Remove(this, &PlayerStackController::OnCapacityValueUpdated);
+    _upgradesController->OnCapacityValueUpdated.RemoveAll(this);
 }
 
 }  // namespace Units::Players

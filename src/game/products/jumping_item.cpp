@@ -1,6 +1,7 @@
 #include "game/products/jumping_item.h"
 
 #include "game/stacks/stack_area.h"
+#include "framework/utilities/general_utilities.h"
 
 namespace ShopSystem {
 namespace {
@@ -83,8 +84,7 @@ void HandleStackingRotation(IStackable& item, bool isOverrideRotation, Vec3 loca
 }
 
 Vec3 RotationHelper::GetArrangedAngle(Vec3 euler) {
-    const auto arranged = [](float angle) { return angle > 180 ? angle - 360 : angle; };
-    return {arranged(euler.x), arranged(euler.y), arranged(euler.z)};
+    return GeneralUtilities::Utilities::GetArrangedAngle(euler);
 }
 
 }  // namespace ShopSystem

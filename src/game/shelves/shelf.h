@@ -33,7 +33,7 @@ public:
     bool CheckIsViableForCustomerDetection() const { return IsActive() && HasEmptyTargetPoint(); }
     /// Null when every spot is held.
     Navigation::TargetPoint* GetNextCustomerQueuePoint();
-    /// Takes the customer's spot out of use for good.
+    /// Takes the customer's spot out of use for good. The later spots move, so nobody may be holding one.
     void CustomerTransferComplete(const Navigation::ITargetFollower& customer);
 
     bool CheckIsViableForWorkerDetection() const { return IsActive(); }

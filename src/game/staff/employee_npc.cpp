@@ -110,7 +110,7 @@ void EmployeeNpc::DisableInteractions() {
 }
 
 void EmployeeNpc::SetTargetPoint(Navigation::TargetPoint&, Node&) {
-    throw NotImplementedError("SetTargetPoint");
+    throw NotImplementedError("EmployeeNpc::SetTargetPoint");
 }
 
 }  // namespace Units::EmployeeNpcs

@@ -31,7 +31,7 @@ void StorageShelf::Unlock() {
 }
 
 void StorageShelf::Lock() {
-    throw NotImplementedError("Locking a storage counter");
+    throw NotImplementedError("StorageShelf::Lock");
 }
 
 void StorageShelf::InitializeCounter() {

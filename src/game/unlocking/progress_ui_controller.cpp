@@ -24,8 +24,8 @@ public:
     void OnFirstFrame() override { UpdateProgression(); }
 
     void OnDisable() override {
-        GameEvents::OnAnythingUnlocked.Remove(this, &ProgressUiController::UpdateProgression);
-        GameEvents::OnPurchasableInit.Remove(this, &ProgressUiController::UpdateProgressionOnLoad);
+        GameEvents::OnAnythingUnlocked.RemoveAll(this);
+        GameEvents::OnPurchasableInit.RemoveAll(this);
     }
 
 private:

@@ -13,14 +13,17 @@ class ParticleSo;
 namespace UnlockableSystem {
 
 /// Takes payments into a `PurchasableSaveData`.
-struct IPurchaser {
-    virtual ~IPurchaser() = default;
+class IPurchaser {
+public:
     virtual bool IsPurchasable() const = 0;
 
     Event<> OnPurchaserProgress;
     Event<> OnPurchaserInteractionFinished;
     PurchaseSystem::PurchasableSaveData* PurchasableSaveData = nullptr;
     Node* PurchasingCurrencyFlowPoint = nullptr;
+
+protected:
+    ~IPurchaser() = default;
 };
 
 class Purchaser : public Component, public IPurchaser {

@@ -8,7 +8,7 @@ namespace ShopSystem {
 namespace {
 
 std::string UnlockedKey(StackType kind) {
-    return std::string("Unlocked ") + EnumNames(kind)[static_cast<int>(kind)];
+    return "Unlocked " + std::string(NameOf(kind));
 }
 
 }  // namespace
