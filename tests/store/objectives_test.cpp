@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/ui/text.h"
 #include "game/customers/customer_controller.h"
 #include "game/debug/debug_controller.h"
@@ -113,6 +114,35 @@ TEST(Tutorial, ARestartThatFindsTheShelfEmptyBeforeTheFirstSaleLeadsBackToThePla
     novice.preferences.SetInt("ObjectiveIndex", kServeCustomer);
     novice.Boot();
     EXPECT_TRUE(novice.PlayUntil([&] { return novice.Tutorial().CurrentObjective() > kServeCustomer; }));
+}
+
+TEST(Tutorial, WhatAFinishedObjectiveLeftForLaterIsStillOnSaleAfterARestart) {
+    Novice novice;
+    playtest::SaveTutorialDone();
+    novice.Boot();
+    ASSERT_FALSE(novice.Area("shelf_wide_leaf_4").IsSet());
+
+    // No objective of the store leaves anything for later.
+    novice.AddFile("templates/chain.json", R"({"name": "Chain", "components": {
+        "ObjectiveController": {"_objectives": ["."]},
+        "UnlockObjective": {"id": "extra", "FocusOnObjective": false, "Show3DArrow": false,
+                            "nonLinearUnlockables": ["/Shelves/ShelfWideLeaf4"]}}})");
+    Scene::Current().Instantiate(LoadAsset<Template>("chain"));
+    novice.Run(0.3);
+    EXPECT_TRUE(novice.Area("shelf_wide_leaf_4").IsSet());
+}
+
+TEST(Tutorial, TheCameraLooksForNoCustomerBeforeOneHasCome) {
+    Novice novice;
+    // Without the start-up, game time is still within the gap before the first customer.
+    novice.LoadScene("store");
+    novice.Run(0.3);
+    novice.At<Objective>("Objectives/Tutorial/StockShelf").EndObjective();
+
+    ASSERT_EQ(novice.Get<CustomerController>().TutorialCustomerTransform(), nullptr);
+    const auto cameras = Scene::Current().FindAll<VirtualCamera>();
+    const VirtualCamera* live = std::ranges::max(cameras, {}, &VirtualCamera::Priority);
+    EXPECT_EQ(live->Follow(), &novice.Player().GetNode());
 }
 
 TEST(Tutorial, AStoredIndexOutsideTheChainStillLeadsOn) {

@@ -195,5 +195,14 @@ TEST(ProgressBar, ShowsTheShareOfAllAreasThatIsBought) {
     EXPECT_FLOAT_EQ(shown(), TutorialAreaIds().size() + 1);
 }
 
+TEST(ProgressBar, IsEmptyInAStoreWithNothingToBuy) {
+    support::TestWorld world;
+    world.Services().Make<UnlockableSystem::PurchasableController>();
+    world.Load(R"([{"name": "Bar", "components": {"UiRect": {}, "Image": {},
+                                                  "ProgressUiController": {"fillImage": "."}}}])");
+    world.Step();
+    EXPECT_EQ(world.At<Image>("Bar").FillAmount(), 0);
+}
+
 }  // namespace
 }  // namespace playtest

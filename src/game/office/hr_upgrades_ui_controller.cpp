@@ -1,8 +1,8 @@
 #include "game/office/hr_upgrades_ui_controller.h"
 
+#include "framework/utilities/general_constants.h"
 #include "game/events/game_events.h"
 #include "game/office/upgrade_ui.h"
-#include "framework/utilities/general_constants.h"
 
 namespace ShopSystem::Office {
 namespace {

@@ -9,7 +9,9 @@ namespace ShopSystem::Office {
 /// One row of an upgrade table: the price of leaving its level, which is negative in the last row.
 struct UpgradeData {
     virtual ~UpgradeData() = default;
-    virtual std::variant<int, float> GetReward() const { throw NotImplementedError("UpgradeData::GetReward"); }
+    virtual std::variant<int, float> GetReward() const {
+        throw NotImplementedError("UpgradeData::GetReward");
+    }
 
     int MoneyCost = 0;
 };

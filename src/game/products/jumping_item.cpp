@@ -1,7 +1,7 @@
 #include "game/products/jumping_item.h"
 
-#include "game/stacks/stack_area.h"
 #include "framework/utilities/general_utilities.h"
+#include "game/stacks/stack_area.h"
 
 namespace ShopSystem {
 namespace {

@@ -1,8 +1,8 @@
 #include "services/ads/drennic_mediation_handler.h"
 
 #include "backend/drennic.h"
-#include "services/sdks/outside_sdks.h"
 #include "services/ads/track_revenue.h"
+#include "services/sdks/outside_sdks.h"
 
 namespace DrennicSDK {
 
@@ -32,7 +32,8 @@ void DrennicMediationHandler::Init() {
     TrackRevenue(sdk.AppOpen, &sdk, OnImpressionTrackedEvent, "appopen");
 }
 
-void DrennicMediationHandler::OnImpressionTrackedEvent(std::string_view adUnitId, const AdInfo& info, std::string_view /*label*/) {
+void DrennicMediationHandler::OnImpressionTrackedEvent(std::string_view adUnitId, const AdInfo& info,
+                                                       std::string_view /*label*/) {
     const AdMediationSdk& sdk = AdMediationSdk::Current();
     CustomData revData;
     revData.AddObject("mediation", sdk.Identifier())

@@ -16,7 +16,8 @@ public:
     /// From now on, the revenue of every ad is reported.
     static void Init();
     /// The record names the format as the mediation does, whatever the `label`.
-    static void OnImpressionTrackedEvent(std::string_view adUnitId, const OutsideSdks::AdInfo& info, std::string_view label);
+    static void OnImpressionTrackedEvent(std::string_view adUnitId, const OutsideSdks::AdInfo& info,
+                                         std::string_view label);
 };
 
 }  // namespace DrennicSDK

@@ -1,9 +1,9 @@
 #include "services/ads/third_party_event_manager.h"
 
+#include "services/ads/track_revenue.h"
 #include "services/boot/game_configs_so.h"
 #include "services/boot/game_settings.h"
 #include "services/sdks/attribution_sdk.h"
-#include "services/ads/track_revenue.h"
 
 using namespace OutsideSdks;
 using namespace TW::Kessit;
