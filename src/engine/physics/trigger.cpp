@@ -16,6 +16,10 @@ void Trigger::ListFields(Fields& fields) {
     fields("sensor", _isSensor);
 }
 
+void Trigger::WaiveExits() {
+    for (Contact& contact : _contacts) contact.heardExit = contact.heardEnter;
+}
+
 void Trigger::OnEnable() {
     SystemOf<Physics>().Add(*this);
 }

@@ -11,6 +11,9 @@ namespace engine {
 /// call.
 class Trigger : public Component {
 public:
+    /// Its own node will not hear the end of the overlaps that it has now.
+    void WaiveExits();
+
     void ListFields(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;

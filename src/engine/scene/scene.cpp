@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/core/guard.h"
+#include "engine/physics/trigger.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/template.h"
 #include "engine/time/scheduler.h"
@@ -130,6 +131,8 @@ void Scene::Unload(bool includeKept) {
         if (includeKept || !node->_isKeptAcrossScenes) node->SetParent(&leaving, Keep::LocalPose);
         node = next;
     }
+    // Nobody has walked away from anything, and whatever an exit would set going is half gone.
+    for (Trigger* trigger : leaving.GetAllInChildren<Trigger>()) trigger->WaiveExits();
     DestroyNow(leaving);
     _services.Clear();
 }

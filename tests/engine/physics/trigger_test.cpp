@@ -58,6 +58,13 @@ TEST_F(Triggers, SensorsMeetVolumesOnceAndFixturesIgnoreEachOther) {
     EXPECT_THAT(WalkTo(6), ElementsAre("Walker-Bin", "Bin-Walker"));
 }
 
+TEST_F(Triggers, OnlyWhatOutlastsItsSceneHearsOfTheEnd) {
+    WalkTo(0);
+    world.NodeAt("Walker").KeepAcrossScenes();
+    world.Load("[]");
+    EXPECT_THAT(Heard(), ElementsAre("Walker-Shelf"));
+}
+
 TEST_F(Triggers, SwitchingOffReportsExitsAtOnceAndSwitchingOnAtTheNextStep) {
     WalkTo(0);
     world.At<Trigger>("Walker").SetEnabled(false);
