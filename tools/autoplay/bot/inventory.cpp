@@ -59,7 +59,7 @@ bool IsHeld(const Item& item) {
 }
 
 bool IsAstray(const Item& item) {
-    return item.IsInPool() == IsHeld(item);
+    return !item.IsInPool() && !IsHeld(item);
 }
 
 }  // namespace

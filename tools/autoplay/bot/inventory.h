@@ -7,9 +7,8 @@
 
 namespace autoplay {
 
-/// Looks for pooled objects that are neither in their pool nor held by anything in use, or that are both.
-/// Since things are thrown and handed on, one counts as lost only when it has been astray for some seconds on
-/// end.
+/// Looks for pooled objects that are neither in their pool nor held by anything in use. Since things are
+/// thrown and handed on, one counts as lost only when it has been astray for some seconds on end.
 class Inventory {
 public:
     using Item = FactorySystem::FactoryProduct;
