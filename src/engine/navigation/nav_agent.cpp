@@ -83,7 +83,8 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         _route->Straighten();
     }
 
-    const Course course{_route->Heading(), _route->Remaining() - _stoppingDistance, _speed};
+    const Course course{_route->Heading(), _route->ToCorner(), _route->Remaining() - _stoppingDistance,
+                        _speed};
     const Vec2 velocity = Steer(self, course, crowd, deltaTime);
     if (_autoRotates) {
         Node& node = GetNode();

@@ -74,7 +74,8 @@ void NavRoute::FindCorners() {
     _remaining += glm::distance(last, End());
 
     const Vec2 ahead = OnGround((_cornerCount > 0 ? _corners[0] : End()) - Position());
-    if (glm::dot(ahead, ahead) > 0.f) _heading = glm::normalize(ahead);
+    _toCorner = glm::length(ahead);
+    if (_toCorner > 0.f) _heading = ahead / _toCorner;
 }
 
 }  // namespace engine

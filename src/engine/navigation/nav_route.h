@@ -34,6 +34,7 @@ public:
 
     /// The unit direction to the next corner.
     Vec2 Heading() const { return _heading; }
+    float ToCorner() const { return _toCorner; }
 
     /// The length of the way. Beyond the next few corners it is taken as straight.
     float Remaining() const { return _remaining; }
@@ -49,6 +50,7 @@ private:
     std::array<Vec3, kLookAhead> _corners{};
     int _cornerCount = 0;
     Vec2 _heading{0.f, 1.f};
+    float _toCorner = 0.f;
     float _remaining = 0.f;
     int _revision = -1;
     bool _hasGoal = false;

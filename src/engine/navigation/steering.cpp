@@ -42,7 +42,9 @@ Vec2 Steer(const Pedestrian& self, const Course& course, std::span<const Pedestr
     const float speed =
         std::min({course.speed, std::sqrt(2.f * kBraking * course.distance), course.distance / deltaTime});
     const Vec2 straight = course.heading * speed;
-    const float freedom = std::clamp((course.distance - kStraightStretch) / kFadeStretch, 0.f, 1.f);
+    // Close to a corner a sidestep loses more ground than the step gains, and could circle it for ever.
+    const float stretch = std::min(course.distance, course.toCorner);
+    const float freedom = std::clamp((stretch - kStraightStretch) / kFadeStretch, 0.f, 1.f);
     const float foresight = std::min(kForesight, course.distance / speed);
     const Vec2 wanted = straight + Dodge(self, straight, foresight, crowd) * freedom;
     const Vec2 eased = glm::mix(wanted, self.velocity, std::exp(-kResponse * deltaTime));

@@ -15,13 +15,14 @@ struct Pedestrian {
 /// Where a walker wants to go.
 struct Course {
     Vec2 heading{0.f, 1.f};  ///< The unit direction to the next corner.
+    float toCorner = 0.f;    ///< How far that corner is.
     float distance = 0.f;    ///< What is left to walk; above zero.
     float speed = 0.f;       ///< Top speed; above zero.
 };
 
 /// The velocity of `self` for the next `deltaTime` seconds. It gives way to the `crowd` (of which `self`
-/// may be a member), but always gains ground, takes the last stretch straight and never overshoots.
-/// People may therefore brush through each other in a tight spot, and nothing can jam.
+/// may be a member), but always gains ground, takes the last stretch to a corner or the goal straight and
+/// never overshoots. People may therefore brush through each other in a tight spot, and nothing can jam.
 Vec2 Steer(const Pedestrian& self, const Course& course, std::span<const Pedestrian> crowd, float deltaTime);
 
 }  // namespace engine

@@ -130,6 +130,18 @@ TEST_P(NavAgents, PassEachOtherWithRoomToSpare) {
     }
 }
 
+TEST_P(NavAgents, WhoMeetAtACornerDoNotDanceRoundIt) {
+    world.NodeAt("Shelf").SetActive(true);
+    ann->SetSpeed(bob->Speed());
+    for (float lead = -0.5f; lead < 0.5f; lead += 0.02f) {
+        ann->Warp({1.5f, 0, 1 + lead});
+        bob->Warp({-1, 0, 3.5f});
+        ann->SetDestination({-2, 0, 3.5f});
+        bob->SetDestination({1.5f, 0, 0});
+        ASSERT_TRUE(world.RunUntil([&] { return HasArrived(*ann) && HasArrived(*bob); }, 3)) << lead;
+    }
+}
+
 struct NavCrowd : testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, NavCrowd, testing::Values(60, 15), testing::PrintToStringParamName());
 
