@@ -49,6 +49,18 @@ def medallion(kind, colour, trim="cream"):
     return (rings + emblem(kind, trim).scale(1.9).move(y=0.008)).move(y=0.012)
 
 
+def basket_weave(area, columns, rows, wood):
+    """Squares of three boards, laid across each other by turns."""
+    west, south, east, north = area
+    width, depth = (east - west) / columns, (north - south) / rows
+    def square(turned):
+        tone = lighten(wood, 0.3) if turned else wood
+        boards = join(rectangle(-0.5, z - 1 / 6, 0.5, z + 1 / 6, lighten(tone, 0.16 * (i % 2))) for i, z in enumerate(spread(3, 1 / 3)))
+        return boards.rotate(y=90 * turned).scale(width, 1, depth)
+    return join(square((i + j) % 2).move(west + (i + 0.5) * width, 0, south + (j + 0.5) * depth)
+                for i in range(columns) for j in range(rows))
+
+
 # Walls. Each kind is modelled along x, centred, and laid between two points by `run`.
 
 
@@ -194,7 +206,10 @@ def office():
 
 def east_wing():
     area = ROOMS["east_wing"]
-    return parquet(area, lighten("wood_light", 0.25)) + medallion("succulent", lighten("violet", 0.25)).move(13.4, 0, 3.2), [
+    floor = border(area, 0.6, "wood_light") + border(inset(area, 0.6), 0.18, lighten("violet", 0.35))
+    floor += basket_weave(inset(area, 0.78), 8, 9, lighten("wood_light", 0.15))
+    floor += medallion("succulent", lighten("violet", 0.25)).move(13.3, 0, 3.2)
+    return floor, [
         run(planter_wall, 7, 0, 21, 0, seed=1), run(low_wall, 21, 0, 21, 16), *pillars((21, 0), (21, 8), (21, 16)),
         at(topiary("violet"), 7.9, 0.9), at(palm(), 20.1, 0.95), at(topiary("violet"), 20.25, 11.6),
         at(flower_bed(3.4, 0.8, 7, "white", 0.4), 20.3, 9.2, 90), at(barrel("violet"), 20.25, 3.3), at(barrel("white"), 9, 0.8),
@@ -207,7 +222,7 @@ def west_wing():
     glaze = mix("sky", "sage", 0.3)
     floor = border(area, 0.6, "wood_light")
     floor += cut_corner_tiles(inset(area, 0.6), 8, 9, 0.5, varied(glaze, lighten(glaze, 0.15)), mix(glaze, "cream", 0.6))
-    floor += medallion("cactus", lighten("amber", 0.15), "white").move(-17.6, 0, 13.6)
+    floor += medallion("cactus", lighten("amber", 0.15), "white").move(-13.5, 0, 8.3)
     return floor, [
         run(planter_wall, -21, 0, -7, 0, seed=3), run(low_wall, -21, 0, -21, 16), *pillars((-21, 0), (-21, 8), (-21, 16)),
         at(palm("amber"), -7.9, 0.95), at(palm("terracotta"), -20.1, 0.95), at(flower_bed(3.4, 0.8, 6, "white", 0.4), -17, 0.8),

@@ -7,7 +7,7 @@ from rig import save_skinned
 
 SHORT = symmetric([44, 42, 40, 14, 6, -16, -34, -42, -44])
 SWEPT = [38, 46, 47, 14, 6, -16, -34, -42, -44, -42, -34, -16, 6, 10, 32, 32]
-TOUSLED = [31, 43, 32, 16, 6, -16, -40, -32, -46, -32, -40, -16, 6, 12, 33, 42]
+TOUSLED = [42, 46, 37, 16, 6, -16, -40, -32, -46, -32, -40, -16, 6, 12, 31, 35]
 PARTED = symmetric([50, 38, 26, 4, 2, -20, -34, -40, -42])
 BOB = symmetric([33, 33, 27, -20, -44, -48, -50, -50, -50])
 LONG = symmetric([49, 38, 22, -20, -54, -66, -72, -75, -75])
@@ -141,14 +141,14 @@ def body(*parts):
     return join(parts).bind(spine_weights)
 
 
-def player(skin="skin_fair", locks="wood_dark"):
+def player(skin="skin_fair", locks=mix("wood_dark", "wood", 0.4)):
     return (head(skin, TOUSLED, face(skin, locks), ears(skin), hair(TOUSLED, locks, up_to=50), straw_hat())
             + body(torso("white", "blue"), apron("blue"), neckerchief("red"))
             + arms(skin, "white", False) + legs("blue", "leaf"))
 
 
-def cashier(skin=DEEP, locks=mix("wood", "terracotta", 0.35)):
-    return (head(skin, PARTED, face(skin, BLACK), hair(PARTED, locks), visor(), tail(locks, "leaf", 180, 38))
+def cashier(skin="skin_fair", locks=mix("wood_dark", "red", 0.35)):
+    return (head(skin, PARTED, face(skin, locks), hair(PARTED, locks), visor(), tail(locks, "leaf", 180, 38))
             + body(torso("white", "leaf"), skirt("leaf", "white"), bow_tie("red"),
                    (strap(30, "leaf") + strap(152, "leaf")).both_sides())
             + arms(skin, "white", False) + legs(skin, "white", 0.085))
