@@ -1,5 +1,6 @@
 // Places, skins and lights a vertex. Defined by the renderer: INFLUENCES, the joints that move a vertex (0 for a
-// rigid mesh), JOINT_ROWS, and SHADOW_PASS while the shadow map is drawn.
+// rigid mesh), JOINT_ROWS, SHADOW_LOOKS, the looks into the shadow map for each pixel (with 0, one for each
+// vertex), and SHADOW_PASS while the shadow map is drawn.
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -29,7 +30,12 @@ uniform vec3 sky;
 uniform vec3 ground;
 
 out vec3 shaded;
+#if SHADOW_LOOKS == 0
+uniform highp sampler2DShadow shadowMap;
+uniform vec3 sunGain;
+#else
 out vec4 sunlight;  // the place in the shadow map, and how much of the sun the surface catches
+#endif
 #endif
 
 void main() {
@@ -54,6 +60,11 @@ void main() {
     // Looking the shadow up a little above the surface keeps it from shading itself.
     vec3 inMap = (shadowProjection * vec4(world + facing * shadowOffset, 1.0)).xyz * 0.5 + 0.5;
     float exposure = max(dot(facing, toSun), 0.0);
-    sunlight = vec4(inMap, exposure * (1.6 - 0.6 * exposure));
+    exposure *= 1.6 - 0.6 * exposure;
+#if SHADOW_LOOKS == 0
+    shaded += shaded * sunGain * (exposure * texture(shadowMap, inMap));
+#else
+    sunlight = vec4(inMap, exposure);
+#endif
 #endif
 }

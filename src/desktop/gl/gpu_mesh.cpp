@@ -1,13 +1,11 @@
 #include "desktop/gl/gpu_mesh.h"
 
-#include <map>
-#include <tuple>
 #include <vector>
 
 #include <glm/gtc/color_space.hpp>
 
 #include "desktop/gl/color_bytes.h"
-#include "engine/assets/model_mesh.h"
+#include "desktop/gl/mesh_shadows.h"
 
 namespace desktop {
 namespace {
@@ -19,49 +17,16 @@ struct ShapeVertex {
     engine::Vec3 normal;
 };
 
-/// Detail finer than this is left out of a mesh's shadow. It is about how far above a surface its shadow is
-/// looked up.
-constexpr float kShadowDetail = 0.04f;
-
-/// The mesh's triangles once vertices that stay close together have become one.
-std::vector<uint32_t> ShadowIndices(const engine::Mesh& mesh) {
-    if (!mesh.blendShapes.empty()) return mesh.indices;
-
-    std::map<std::tuple<int, int, int, uint8_t>, uint32_t> firstInCell;
-    const auto merged = [&](uint32_t index) {
-        const glm::ivec3 cell = glm::round(mesh.vertices[index].position / kShadowDetail);
-        const uint8_t joint = mesh.skin.empty() ? 0 : mesh.skin[index].joints[0];
-        return firstInCell.try_emplace({cell.x, cell.y, cell.z, joint}, index).first->second;
-    };
-    std::vector<uint32_t> indices;
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const uint32_t a = merged(mesh.indices[i]);
-        const uint32_t b = merged(mesh.indices[i + 1]);
-        const uint32_t c = merged(mesh.indices[i + 2]);
-        if (a != b && b != c && c != a) indices.insert(indices.end(), {a, b, c});
-    }
-    return indices;
-}
-
 }  // namespace
 
-GpuMesh::GpuMesh(const engine::Mesh& mesh, bool posed) : _mesh(mesh) {
-    glBindVertexArray(_layout);
-    const std::vector<uint32_t> shadowIndices = ShadowIndices(mesh);
-    _shadowIndexCount = shadowIndices.size();
-    Upload(GL_ELEMENT_ARRAY_BUFFER, _shadowIndices, shadowIndices, GL_STATIC_DRAW);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, mesh.indices, GL_STATIC_DRAW);
+GpuMesh::GpuMesh(const engine::Mesh& mesh, bool posed)
+    : _mesh(mesh), _triangles(mesh, mesh.indices), _shadowTriangles(mesh, ShadowIndices(mesh)) {
+    Bind();
     Reshape({});
     SetAttribute(0, 3, GL_FLOAT, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
     SetAttribute(1, 3, GL_FLOAT, sizeof(ShapeVertex), offsetof(ShapeVertex, normal));
     UploadColors();
     if (posed) UploadSkin();
-}
-
-int GpuMesh::Bind(bool asShadow) const {
-    glBindVertexArray(_layout);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, asShadow ? _shadowIndices : _indices);
-    return static_cast<int>(asShadow ? _shadowIndexCount : _mesh.indices.size());
 }
 
 void GpuMesh::Reshape(std::span<const float> blendWeights) {

@@ -3,10 +3,7 @@
 #include <span>
 
 #include "desktop/gl/gl_object.h"
-
-namespace engine {
-struct Mesh;
-}
+#include "desktop/gl/gpu_triangles.h"
 
 namespace desktop {
 
@@ -16,9 +13,10 @@ public:
     /// Unless it is `posed`, a skinned mesh is drawn as a rigid one.
     GpuMesh(const engine::Mesh& mesh, bool posed);
 
-    /// Makes it the mesh that is drawn, with the shader inputs 0 to 4, and gives its number of indices. As a
-    /// shadow it has fewer triangles.
-    int Bind(bool asShadow) const;
+    /// Makes it the mesh that is drawn, with the shader inputs 0 to 4.
+    void Bind() const { glBindVertexArray(_layout); }
+    /// As a shadow it has fewer.
+    GpuTriangles& Triangles(bool asShadow) { return asShadow ? _shadowTriangles : _triangles; }
 
     /// Sends the vertices anew, with the blend shapes applied.
     void Reshape(std::span<const float> blendWeights);
@@ -35,9 +33,8 @@ private:
     GlBuffer _shape;
     GlBuffer _colors;
     GlBuffer _skin;
-    GlBuffer _indices;
-    GlBuffer _shadowIndices;
-    size_t _shadowIndexCount = 0;
+    GpuTriangles _triangles;
+    GpuTriangles _shadowTriangles;
     int _influences = 0;
 };
 

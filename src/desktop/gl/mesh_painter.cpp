@@ -1,9 +1,12 @@
 #include "desktop/gl/mesh_painter.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "desktop/gl/color_bytes.h"
 #include "engine/assets/model_mesh.h"
+#include "engine/render/visibility.h"
 
 namespace desktop {
 namespace {
@@ -18,15 +21,15 @@ constexpr size_t kJointsPerCall = 341;
 constexpr int kTrianglesPerFlush = 8000;
 constexpr GLuint kTransformInput = 5;
 constexpr GLuint kTintInput = 8;
-constexpr float kShadowOffsetInTexels = 1.5f;
 
 glm::mat3x4 RowsOf(const engine::Mat4& transform) {
     return glm::transpose(transform);
 }
 
-/// How many instances of this kind one call can draw. Blend shapes change the vertices themselves.
-size_t InstancesPerCall(const MeshInstance& instance) {
-    if (!instance.mesh->blendShapes.empty()) return 1;
+/// How many instances of this kind one call can draw. Blend shapes change the vertices themselves, and
+/// each copy of a mesh in patches shows other ones.
+size_t InstancesPerCall(const MeshInstance& instance, const GpuTriangles& triangles) {
+    if (triangles.HasPatches() || !instance.mesh->blendShapes.empty()) return 1;
     return instance.joints.empty() ? SIZE_MAX : kJointsPerCall / instance.joints.size();
 }
 
@@ -44,19 +47,28 @@ void MeshPainter::PaintLit(const DrawList& list, DrawCounts& counts) {
 
 void MeshPainter::Paint(const DrawList& list, Pass pass, int& triangles, int& drawCalls) {
     Gather(list, pass);
+    const engine::Visibility visibility(list.camera, list.light);
     const Shader* shader = nullptr;
-    int shaderInfluences = -1;
+    std::optional<Variant> variant;
     int flushedAt = triangles;
     for (Group* group : _gathered) {
+        if (variant != group->VariantFor(pass))
+            shader = &UseShader(list, variant.emplace(group->VariantFor(pass)));
         GpuMesh& mesh = group->mesh;
-        if (std::exchange(shaderInfluences, mesh.Influences()) != mesh.Influences())
-            shader = &UseShader(list, pass, mesh.Influences());
-        const int indexCount = mesh.Bind(pass == Pass::Shadow);
+        GpuTriangles& faces = mesh.Triangles(pass == Pass::Shadow);
+        mesh.Bind();
 
         for (Instances rest = group->instances; !rest.empty();) {
             const MeshInstance& first = *rest.front();
-            const Instances instances = rest.first(std::min(rest.size(), InstancesPerCall(first)));
+            const Instances instances = rest.first(std::min(rest.size(), InstancesPerCall(first, faces)));
             rest = rest.subspan(instances.size());
+
+            const int indexCount = faces.Bind([&](const engine::Bounds& patch) {
+                const auto box = engine::WorldBox::Around((patch.min + patch.max) / 2.f,
+                                                          (patch.max - patch.min) / 2.f, first.transform);
+                return pass == Pass::Shadow ? visibility.SeesShadowOf(box) : visibility.Sees(box);
+            });
+            if (indexCount == 0) continue;
 
             if (!first.mesh->blendShapes.empty()) mesh.Reshape(first.blendWeights);
             if (mesh.Influences() > 0) {
@@ -94,31 +106,32 @@ void MeshPainter::Gather(const DrawList& list, Pass pass) {
         std::ranges::sort(group->instances, std::greater(), [](const MeshInstance* instance) {
             return std::pair(instance->transform[3].y, instance);
         });
-    std::ranges::sort(_gathered, std::greater(), [](const Group* group) {
+    std::ranges::sort(_gathered, std::greater(), [pass](const Group* group) {
         const MeshInstance* first = group->instances.front();
-        return std::tuple(group->mesh.Influences(), first->transform[3].y + first->mesh->bounds.max.y, first);
+        return std::tuple(group->VariantFor(pass), first->transform[3].y + first->mesh->bounds.max.y, first);
     });
 }
 
-const Shader& MeshPainter::UseShader(const DrawList& list, Pass pass, int influences) {
-    auto found = _shaders.find({pass, influences});
+const Shader& MeshPainter::UseShader(const DrawList& list, Variant variant) {
+    auto found = _shaders.find(variant);
     if (found == _shaders.end()) {
         const std::string defines =
-            fmt::format("#define INFLUENCES {}\n#define JOINT_ROWS {}\n{}", influences, kJointsPerCall * 3,
-                        pass == Pass::Shadow ? "#define SHADOW_PASS\n" : "");
-        found = _shaders.try_emplace({pass, influences}, _assets, "mesh", defines).first;
+            fmt::format("#define INFLUENCES {}\n#define JOINT_ROWS {}\n#define SHADOW_LOOKS {}\n{}",
+                        variant.influences, kJointsPerCall * 3, static_cast<int>(variant.lookUp),
+                        variant.pass == Pass::Shadow ? "#define SHADOW_PASS\n" : "");
+        found = _shaders.try_emplace(variant, _assets, "mesh", defines).first;
     }
 
     const Shader& shader = found->second;
     const engine::DrawLight& light = list.light;
     shader.Use();
-    if (pass == Pass::Shadow) {
+    if (variant.pass == Pass::Shadow) {
         shader.Set("viewProjection", light.shadowProjection);
         return shader;
     }
     shader.Set("viewProjection", list.camera.projection * list.camera.view);
     shader.Set("shadowProjection", light.shadowProjection);
-    shader.Set("shadowOffset", light.shadowTexel * kShadowOffsetInTexels);
+    shader.Set("shadowOffset", ShadowOffset(variant.lookUp, light.shadowTexel));
     shader.Set("toSun", -light.direction);
     shader.Set("sky", light.sky);
     shader.Set("ground", light.ground);

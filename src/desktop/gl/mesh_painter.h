@@ -9,6 +9,7 @@
 
 #include "desktop/gl/draw_counts.h"
 #include "desktop/gl/gpu_mesh.h"
+#include "desktop/gl/mesh_shadows.h"
 #include "desktop/gl/shader.h"
 #include "engine/render/draw_list.h"
 
@@ -29,11 +30,26 @@ private:
     enum class Pass { Shadow, Lit };
     using Instances = std::span<const engine::MeshInstance* const>;
 
+    /// What tells the variants of the mesh shader apart.
+    struct Variant {
+        Pass pass;
+        ShadowLookUp lookUp;
+        int influences;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
     /// One mesh with its instances in the current pass.
     struct Group {
-        Group(const engine::Mesh& source, bool posed) : mesh(source, posed) {}
+        Group(const engine::Mesh& source, bool posed)
+            : mesh(source, posed), lookUp(ShadowLookUpFor(source)) {}
+
+        Variant VariantFor(Pass pass) const {
+            return {pass, pass == Pass::Lit ? lookUp : ShadowLookUp::PerVertex, mesh.Influences()};
+        }
 
         GpuMesh mesh;
+        ShadowLookUp lookUp;
         std::vector<const engine::MeshInstance*> instances;
     };
 
@@ -44,12 +60,12 @@ private:
 
     void Paint(const engine::DrawList& list, Pass pass, int& triangles, int& drawCalls);
     void Gather(const engine::DrawList& list, Pass pass);
-    const Shader& UseShader(const engine::DrawList& list, Pass pass, int influences);
+    const Shader& UseShader(const engine::DrawList& list, Variant variant);
     void UploadInstances(Instances instances);
     void UploadJoints(Instances instances);
 
     const engine::Assets& _assets;
-    std::map<std::pair<Pass, int>, Shader> _shaders;
+    std::map<Variant, Shader> _shaders;
     /// By mesh and by whether it is posed.
     std::map<std::pair<const engine::Mesh*, bool>, Group> _groups;
     std::vector<Group*> _gathered;
