@@ -2,10 +2,11 @@
 # Installs whichever Debian packages of the given list are missing.
 set -euo pipefail
 
+packages=$(grep -vE '^\s*(#|$)' "$1")
 missing=()
-while read -r package; do
+for package in $packages; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-done < <(grep -vE '^\s*(#|$)' "$1")
+done
 ((${#missing[@]} > 0)) || exit 0
 
 echo "Installing ${missing[*]}"
