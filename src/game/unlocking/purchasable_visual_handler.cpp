@@ -93,7 +93,7 @@ void PurchasableVisualHandler::ScalePanel(float scale) {
 
 void PurchasableVisualHandler::OnPurchased() {
     UpdatePurchaseProgress(false);
-    TW::Kessit::Haptic::HapticManager::PurchaseHaptic();
+    TW::Kessit::Haptic::HapticManager::Haptic(Constants::PurchaseHapticType);
 }
 
 }  // namespace PurchaseSystem
