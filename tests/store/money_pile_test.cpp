@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "game/collectables/collectables_manager.h"
 #include "game/events/game_events.h"
 #include "game/money/money_stack.h"
@@ -88,6 +89,24 @@ TEST_P(MoneyPile, AHugeOneIsCreditedInFullWhileThePlayerRunsOff) {
     world.Run(1);
     ASSERT_TRUE(world.WalkTo(Place()) && world.WalkTo(start));
     EXPECT_TRUE(world.RunUntil([&] { return world.Money() == 3000; }, 3));
+}
+
+TEST_P(MoneyPile, StopsGrowingBelowHeadHeightAndItsHiddenBundlesShowWhenUsedAgain) {
+    const auto countShown = [&] {
+        return std::ranges::count_if(pile->Stackables(), [](const ShopSystem::IStackable* bundle) {
+            EXPECT_LT(bundle->Transform().Position().y, 1.5f);
+            return bundle->Transform().Require<MeshRenderer>().IsActive();
+        });
+    };
+    Drop(1000, 1);
+    world.Run(1);
+    const auto shown = countShown();
+    EXPECT_LT(shown, 200);
+
+    pile->ResetAllItems();
+    Drop(1000, 1);
+    world.Run(1);
+    EXPECT_EQ(countShown(), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, MoneyPile, testing::Values(60, 15));

@@ -1,5 +1,6 @@
 #include "game/money/money_stack.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "framework/haptics/haptic_manager.h"
 #include "game/events/game_events.h"
 #include "game/money/currency.h"
@@ -12,6 +13,10 @@ REGISTER_TYPE(MoneyStack);
 void MoneyStack::SweepReset() {
     SetBoundStackArea(nullptr);
     DisableToPool();
+}
+
+void MoneyStack::HideOnLanding() {
+    _dtStacking.OnComplete([this] { SetShown(false); });
 }
 
 void MoneyStack::OnCollected(Node& collectorTransform) {
@@ -66,6 +71,10 @@ Tween MoneyStack::JumpTo(Node& target, Vec3 localPosition, Vec3 localEuler) {
 void MoneyStack::ReleasingEnded() {
     TW::Kessit::Haptic::HapticManager::StackHaptic();
     DisableToPool();
+}
+
+void MoneyStack::SetShown(bool isShown) {
+    GetNode().Require<MeshRenderer>().SetEnabled(isShown);
 }
 
 }  // namespace CurrencySystem

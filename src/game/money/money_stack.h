@@ -14,6 +14,8 @@ public:
     void UpdateValue(int changeAmount) { _value = std::max(0, _value + changeAmount); }
     /// Returns it to its pool at once, uncredited.
     void SweepReset();
+    /// Once it has reached its pile it is no longer drawn, until it next leaves its pool.
+    void HideOnLanding();
 
     void OnCollected(Node& collectorTransform) override;
     void TriggerReachedToTarget() override;
@@ -29,10 +31,12 @@ public:
     void DisableToPool() override { CollectableItem::DisableToPool(); }
 
     void ListFields(Fields& fields) override;
+    void OnEnable() override { SetShown(true); }
 
 private:
     Tween JumpTo(Node& target, Vec3 localPosition, Vec3 localEuler);
     void ReleasingEnded();
+    void SetShown(bool isShown);
 
     const ShopSystem::StackDataSo* _stackData = nullptr;
     ShopSystem::StackArea* _boundStackArea = nullptr;

@@ -53,6 +53,17 @@ void MoneyStackArea::OnFrame() {
     _lastCheck = Time::Now();
 }
 
+void MoneyStackArea::AddStackableToStack(ShopSystem::IStackable& stackable) {
+    const int perLayer = StackAreaData().HorizontalLineCount * StackAreaData().DepthLineCount;
+    const int index = GetItemCount() - 1;
+    if (index < kShownLayers * perLayer) return StackArea::AddStackableToStack(stackable);
+
+    const int inTopLayer = (kShownLayers - 1) * perLayer + index % perLayer;
+    const Vec3 offset = stackable.GetOffsetData();
+    SendToSlot(stackable, GetNextStackPoint(inTopLayer, offset, offset));
+    dynamic_cast<MoneyStack&>(stackable).HideOnLanding();
+}
+
 void MoneyStackArea::InitializeStackPoints() {
     _stackDataPoints.clear();
     for (int index = 0; index < CapacityAmount(); ++index) {

@@ -8,7 +8,8 @@
 namespace CurrencySystem {
 
 /// A pile of money. It hands all its bundles to the player who walks in, and those that follow about once a
-/// second while the player stays.
+/// second while the player stays. It holds any number, but stops growing before it hides the people behind
+/// it.
 class MoneyStackArea : public ShopSystem::StackArea, public InteractableSystem::IInteractable {
 public:
     const ShopSystem::DataPointedStackAreaDataSO& StackAreaDataDP() const;
@@ -23,8 +24,12 @@ public:
 
     void OnFrame() override;
 
+protected:
+    void AddStackableToStack(ShopSystem::IStackable& stackable) override;
+
 private:
     static constexpr float _checkDelay = 1;
+    static constexpr int kShownLayers = 12;
 
     void InitializeStackPoints();
     void TransferMoney();

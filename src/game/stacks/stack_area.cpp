@@ -79,7 +79,11 @@ void StackArea::AddItem(IStackable& stackable, Vec3 overriddenStackableOffset, b
 }
 
 void StackArea::AddStackableToStack(IStackable& stackable) {
-    stackable.AddToStack(_stackHolder ? *_stackHolder : GetNode(), _stackPointer,
+    SendToSlot(stackable, _stackPointer);
+}
+
+void StackArea::SendToSlot(IStackable& stackable, Vec3 localPosition) {
+    stackable.AddToStack(_stackHolder ? *_stackHolder : GetNode(), localPosition,
                          CalculateInitialLocalEuler(stackable.Transform()), *this);
 }
 

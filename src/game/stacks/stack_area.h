@@ -83,6 +83,7 @@ protected:
 
     /// Sends an item that has just been listed to its slot.
     virtual void AddStackableToStack(IStackable& stackable);
+    void SendToSlot(IStackable& stackable, Vec3 localPosition);
     /// Called while the item is still listed.
     virtual void HandleStackRemovedExtraFeatures(IStackable&) {}
 
