@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kArrivalTolerance = 0.002f;
 constexpr float kStraightenInterval = 0.25f;
+constexpr float kPressOnTime = 0.25f;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     if (deltaTime <= 0) return;
 
     if (HasPath() && _route->Remaining() > _stoppingDistance + kArrivalTolerance)
-        Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
+        Walk(self, _avoidsOthers && _pressingOn <= 0 ? crowd : crowd.first(0), deltaTime);
     else
         _tripTime = 0;
     _velocity = std::exchange(_movedThisFrame, kZero) / deltaTime;
@@ -91,7 +92,10 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         node.SetRotation(
             RotateTowards(node.Rotation(), LookRotation(FromGround(velocity)), _turnSpeed * deltaTime));
     }
+    const float remaining = _route->Remaining();
     Slide(velocity * deltaTime);
+    // At a corner, a long step aside can lose the ground that the last one gained, again and again.
+    _pressingOn = _route->Remaining() < remaining ? _pressingOn - deltaTime : kPressOnTime;
 }
 
 /// Catches up with a changed mesh and with a node that something else has moved.

@@ -82,6 +82,18 @@ TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAndIsWalkedRound) {
     EXPECT_NEAR(NavSystem::FindPath({-3, 0, 1}, {3, 0, 1}).Length(), 6, 0.01f);
 }
 
+TEST_P(NavAgents, RoundACornerWhereverSomebodyStandsNearIt) {
+    world.NodeAt("Shelf").SetActive(true);
+    for (float x = -2.4f; x < 0; x += 0.15f) {
+        for (float z = -4.4f; z < -3.3f; z += 0.15f) {
+            bob->Warp({x, 0, z});
+            ann->Warp({-1.5f, 0, -1});
+            ann->SetDestination({1.5f, 0, -2.5f});
+            EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*ann); }, 3)) << x << ", " << z;
+        }
+    }
+}
+
 TEST_P(NavAgents, MovingSlidesAlongWallsAndIgnoresTheCrowd) {
     world.NodeAt("Shelf").SetActive(true);
     bob->Warp({-3, 0, -2});
