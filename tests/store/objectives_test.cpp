@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/customers/customer_controller.h"
 #include "game/debug/debug_controller.h"
@@ -204,6 +205,43 @@ TEST(Tutorial, TheDebugPanelEndsItCleanlyAtAnyObjective) {
         EXPECT_EQ(lateEnds, 0);
         EXPECT_NE(novice.Get<CustomerController>().TutorialCustomerTransform(), nullptr);
         for (const std::string& id : playtest::TutorialAreaIds()) EXPECT_TRUE(novice.Area(id).IsUnlocked());
+    }
+}
+
+TEST(LongTutorial, CanBeFinishedAfterEveryDebugButtonAtEveryObjective) {
+    for (std::size_t button = 0, buttonCount = 1; button < buttonCount; ++button) {
+        for (int objective = 1, length = 1; objective <= length; ++objective) {
+            Novice novice;
+            novice.AddFile("remote/debug.json", R"({"DebugUiEnabled": true})");
+            playtest::SaveMoney(kPlentyOfMoney);
+            novice.Boot();
+            const ObjectiveController& tutorial = novice.Tutorial();
+            length = static_cast<int>(tutorial.Objectives().size());
+            const Vec3 start = novice.PlayerPosition();
+            ASSERT_TRUE(novice.PlayUntil([&] { return tutorial.CurrentObjective() == objective; }));
+            novice.Step();
+
+            auto& debug = *Scene::Current().Find<Utilities::DebugController>();
+            const std::vector<Button*> buttons =
+                debug.GetNode().Find("Panel")->GetAllInChildren<Button>(true);
+            buttonCount = buttons.size();
+            SCOPED_TRACE(buttons[button]->GetNode().Path() + " at objective " + std::to_string(objective));
+            int clicks = 0;
+            buttons[button]->OnClick.Add(&debug, [&clicks] { ++clicks; });
+            support::Tap(novice, *debug.GetNode().Find("Button"));
+            support::Tap(novice, buttons[button]->GetNode());
+            support::Tap(novice, *debug.GetNode().Find("Button"));
+            EXPECT_EQ(clicks, 1);
+            while (novice.Money() < kPlentyOfMoney) debug.AddMoney();
+
+            // Large hands can fill the shelf ahead of its objective, which then ends on walking away from it.
+            const auto isDone = [&] { return tutorial.AllObjectivesDone(); };
+            ASSERT_TRUE(novice.PlayUntil(isDone) || (novice.WalkTo(start) && novice.PlayUntil(isDone)));
+            novice.ExpectAFreeHand();
+            auto& next = *novice.AreasOnSale().at(0);
+            EXPECT_TRUE(novice.WalkTo(next.MarkerPosition()) &&
+                        novice.RunUntil([&] { return next.IsUnlocked(); }));
+        }
     }
 }
 
