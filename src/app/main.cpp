@@ -8,9 +8,8 @@
 #include "desktop/desktop_world.h"
 #include "desktop/window/game_window.h"
 #include "engine/core/log.h"
-#include "engine/core/services.h"
-#include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
+#include "services/boot/game_configs_so.h"
 
 namespace app {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 using namespace engine;
 
 constexpr const char* kTitle = "Leaf & Ledger";
-constexpr const char* kBundleId = "games.leafandledger";
 
 void Print(std::string_view message, std::string_view /*origin*/, LogKind kind) {
     // A closed terminal must not end the game, so a failed write is passed over.
@@ -30,9 +28,9 @@ void Play(const Options& options) {
     const std::string assetFolder = FindAssetFolder(options.assetFolder);
     DataFolder dataFolder(FindDataFolder(options.dataFolder));
     desktop::GameWindow window(kTitle, options.size);
-    desktop::DesktopWorld world({assetFolder, kBundleId, GAME_VERSION}, dataFolder, window);
+    desktop::DesktopWorld world(assetFolder, dataFolder, window);
 
-    window.SetIcon(Service<Assets>().Load<Texture>("window_icon"));
+    if (const Texture* icon = TW::Kessit::GameConfigsSO::GetGameConfigsSO().icon) window.SetIcon(*icon);
     world.LoadScene("startup");
     window.Run(world);
     world.Leave();

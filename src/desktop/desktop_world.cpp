@@ -10,6 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "services/boot/game_configs_so.h"
 
 namespace desktop {
 
@@ -21,13 +22,14 @@ constexpr double kSecondsForLastPosts = 2;
 
 }  // namespace
 
-DesktopWorld::DesktopWorld(const Settings& settings, DataFolder& dataFolder, Screen& screen)
-    : World({settings.assetFolder}, std::random_device()()) {
+DesktopWorld::DesktopWorld(const std::string& assetFolder, DataFolder& dataFolder, Screen& screen)
+    : World({assetFolder}, std::random_device()()) {
     Container& services = Services();
     services.Bind(screen);
     services.Bind(dataFolder);
     Preferences& preferences = services.Make<Preferences>(dataFolder.PreferencesPath());
-    services.Make<Device, DesktopDevice>(preferences, settings.bundleId, settings.version);
+    const auto& game = TW::Kessit::GameConfigsSO::GetGameConfigsSO();
+    services.Make<Device, DesktopDevice>(preferences, game.bundleID, game.version);
     services.Make<SoundDevice, OpenAlSoundDevice>();
     BindBackend(services);
     BindOutsideSdks(services);

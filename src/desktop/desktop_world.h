@@ -14,14 +14,8 @@ namespace desktop {
 /// A world with the desktop's devices: the saved game, sound, the network and the machine itself.
 class DesktopWorld final : public engine::World {
 public:
-    struct Settings {
-        std::string assetFolder;
-        std::string bundleId;
-        std::string version;
-    };
-
     /// The data folder and the screen must outlive it.
-    DesktopWorld(const Settings& settings, engine::DataFolder& dataFolder, engine::Screen& screen);
+    DesktopWorld(const std::string& assetFolder, engine::DataFolder& dataFolder, engine::Screen& screen);
 
     /// Ends the game as a phone does when the player leaves: reports a loss of focus, gives the posts in
     /// flight a moment, and stores what that has changed.

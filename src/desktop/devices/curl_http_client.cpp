@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 namespace desktop {
 namespace {
@@ -43,7 +44,7 @@ public:
              Completion done)
         : _multi(session.multi), _done(std::move(done)) {
         for (const auto& [name, value] : request.headers)
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
 
         curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());

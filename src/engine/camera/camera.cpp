@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+/// A narrower or wider screen shows just as much from side to side as these do, and more or less from top to
+/// bottom.
+constexpr float kMinAspect = 9.f / 16.f;
+constexpr float kMaxAspect = 1.4f;
+constexpr float kNearPlane = 1.f;
+constexpr float kFarPlane = 150.f;
+
 struct MainCamera {
     Handle<Camera> found;
 };
@@ -25,14 +32,6 @@ REGISTER_TYPE(Camera);
 
 void Camera::ListFields(Fields& fields) {
     fields("fieldOfView", _fieldOfView);
-    fields("minAspect", _minAspect);
-    fields("maxAspect", _maxAspect);
-    fields("nearPlane", _nearPlane);
-    fields("farPlane", _farPlane);
-    if (_minAspect <= 0.f || _maxAspect < _minAspect)
-        throw ContentError("minAspect: must be between 0 and maxAspect");
-    if (_nearPlane <= 0.f || _farPlane <= _nearPlane)
-        throw ContentError("nearPlane: must be between 0 and farPlane");
 }
 
 Camera* Camera::Main() {
@@ -58,7 +57,7 @@ Vec2 Camera::HalfExtent() const {
     const Vec2 screen = ScreenSize();
     const float aspect = screen.x / screen.y;
     const float halfWidth =
-        std::tan(_fieldOfView * kRadiansPerDegree / 2.f) * std::clamp(aspect, _minAspect, _maxAspect);
+        std::tan(_fieldOfView * kRadiansPerDegree / 2.f) * std::clamp(aspect, kMinAspect, kMaxAspect);
     return {halfWidth, halfWidth / aspect};
 }
 
@@ -68,8 +67,8 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    const Vec2 half = HalfExtent() * _nearPlane;
-    return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _nearPlane, _farPlane);
+    const Vec2 half = HalfExtent() * kNearPlane;
+    return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, kNearPlane, kFarPlane);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
@@ -92,7 +91,7 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
 }
 
 Ray Camera::ScreenToRay(Vec2 point) const {
-    const Vec3 origin = ScreenToWorld({point, _nearPlane});
+    const Vec3 origin = ScreenToWorld({point, kNearPlane});
     return {origin, Normalized(origin - GetNode().Position())};
 }
 

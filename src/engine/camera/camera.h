@@ -11,10 +11,7 @@ namespace engine {
 /// distance in front of the camera.
 ///
 /// Fields:
-///   fieldOfView           vertical, in degrees (40); a `CameraBrain` takes it from the virtual cameras
-///   minAspect, maxAspect  a screen narrower (9:16) or wider (1.4) than these shows just as much from side to
-///                         side as they do, and more or less from top to bottom
-///   nearPlane, farPlane   (1, 150)
+///   fieldOfView  vertical, in degrees (40); a `CameraBrain` takes it from the virtual cameras
 class Camera : public Component {
 public:
     /// The scene's first active camera, or null. It can be asked for while the scene is being created, and is
@@ -42,10 +39,6 @@ private:
     Vec2 HalfExtent() const;
 
     float _fieldOfView = CameraView{}.fieldOfView;
-    float _minAspect = 9.f / 16.f;
-    float _maxAspect = 1.4f;
-    float _nearPlane = 1.f;
-    float _farPlane = 150.f;
 };
 
 }  // namespace engine

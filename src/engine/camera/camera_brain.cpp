@@ -28,7 +28,6 @@ float Progress(BlendStyle style, float t) {
 REGISTER_TYPE(CameraBrain);
 
 void CameraBrain::ListFields(Fields& fields) {
-    fields("blendStyle", _defaultBlend.style);
     fields("blendTime", _defaultBlend.time);
 }
 

@@ -12,10 +12,6 @@ class VirtualCamera;
 
 enum class BlendStyle { Cut, EaseInOut, EaseIn, EaseOut, Linear };
 
-constexpr auto EnumNames(BlendStyle) {
-    return std::array{"Cut", "EaseInOut", "EaseIn", "EaseOut", "Linear"};
-}
-
 struct CameraBlend {
     BlendStyle style = BlendStyle::EaseInOut;
     float time = 0.8f;  ///< Seconds of game time.
@@ -26,8 +22,7 @@ struct CameraBlend {
 /// another.
 ///
 /// Fields:
-///   blendStyle  "Cut", "EaseInOut" (the default), "EaseIn", "EaseOut" or "Linear"
-///   blendTime   seconds (0.8)
+///   blendTime  seconds (0.8)
 class CameraBrain : public Component {
 public:
     CameraBlend DefaultBlend() const { return _defaultBlend; }

@@ -99,7 +99,6 @@ class CameraNoise : public Component {
 public:
     float AmplitudeGain() const { return _amplitudeGain; }
     void SetAmplitudeGain(float gain) { _amplitudeGain = gain; }
-    float FrequencyGain() const { return _frequencyGain; }
     void SetFrequencyGain(float gain) { _frequencyGain = gain; }
 
     /// Gives the turn for this frame.

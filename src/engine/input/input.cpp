@@ -77,11 +77,6 @@ bool Input::PointerUp() const {
     return Primary() && Primary()->HasEnded();
 }
 
-bool Input::IsOverInterface(int fingerId) const {
-    const auto touch = std::ranges::find(_touches, fingerId, &Touch::fingerId);
-    return touch != _touches.end() && touch->overInterface;
-}
-
 void Input::SetOverInterface(int fingerId, bool over) {
     const auto touch = std::ranges::find(_touches, fingerId, &Touch::fingerId);
     if (touch != _touches.end()) touch->overInterface = over;

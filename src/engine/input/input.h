@@ -49,12 +49,10 @@ public:
     /// Where the primary pointer is, or was last.
     Vec2 PointerPosition() const { return _pointerPosition; }
 
-    /// Whether that finger is on a graphic that catches the pointer.
-    bool IsOverInterface(int fingerId) const;
+    /// Notes whether that finger is on a graphic that catches the pointer.
     void SetOverInterface(int fingerId, bool over);
 
     /// With multi-touch off, a finger that comes down beside another is ignored until it is lifted.
-    bool MultiTouch() const { return _multiTouch; }
     void SetMultiTouch(bool on) { _multiTouch = on; }
 
 private:

@@ -14,7 +14,7 @@ namespace {
 constexpr float kCellSize = 0.125f;
 constexpr int kBorderCells = static_cast<int>(NavTile::kMargin / kCellSize);
 constexpr int kCells = static_cast<int>(NavTile::kSize / kCellSize) + 2 * kBorderCells;
-constexpr int kRadiusCells = static_cast<int>(kAgentRadius / kCellSize + 0.5f);
+constexpr int kRadiusCells = static_cast<int>(kAgentRadius / kCellSize) + 1;
 constexpr float kMaxOutlineErrorCells = 1.1f;
 // The floor is flat and open to the sky, so heights only have to be valid.
 constexpr int kHeadroomCells = 3;

@@ -123,11 +123,9 @@ Ray ParticleEmitter::PickStart() {
             const Vec3 direction = leaning(Pick({-1.f, 1.f}));
             return {direction * (_settings.radius * std::cbrt(Pick({0.f, 1.f}))), direction};
         }
-        case EmitterShape::Ring: return {outwards * _settings.radius, outwards};
-        case EmitterShape::Box: break;
+        case EmitterShape::Ring: break;
     }
-    constexpr Vec2 kHalves{-0.5f, 0.5f};
-    return {_settings.boxSize * Vec3{Pick(kHalves), Pick(kHalves), Pick(kHalves)}, kUp};
+    return {outwards * _settings.radius, outwards};
 }
 
 void ParticleEmitter::Draw(DrawList& list, const Mat4& placement) const {

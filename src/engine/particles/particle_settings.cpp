@@ -44,7 +44,6 @@ void ParticleSettings::ListFields(Fields& fields) {
     fields("shape", shape);
     fields("radius", radius);
     fields("angle", angle);
-    fields("boxSize", boxSize);
     fields("sideOffset", sideOffset);
     fields("lifetime", lifetime);
     fields("speed", speed);

@@ -9,14 +9,13 @@
 namespace engine {
 
 class Fields;
-class Sprite;
+struct Sprite;
 
 /// Where particles start, and which way they leave.
 enum class EmitterShape {
     Cone,    ///< On a level disc of `radius`; upwards, leaning out by up to `angle`.
     Sphere,  ///< Within `radius`; outwards.
     Ring,    ///< On a level circle of `radius`; outwards.
-    Box,     ///< Within `boxSize`; upwards.
 };
 
 enum class ParticleSpace {
@@ -30,7 +29,7 @@ enum class ParticleFacing {
 };
 
 constexpr auto EnumNames(EmitterShape) {
-    return std::array{"Cone", "Sphere", "Ring", "Box"};
+    return std::array{"Cone", "Sphere", "Ring"};
 }
 constexpr auto EnumNames(ParticleSpace) {
     return std::array{"World", "Local"};
@@ -60,7 +59,6 @@ struct ParticleSettings {
     EmitterShape shape = EmitterShape::Cone;
     float radius = 0.f;
     float angle = 0.f;
-    Vec3 boxSize = kOne;
     float sideOffset = 0.f;  ///< Particles start this far to the right and, mirrored, to the left, in turn.
 
     Vec2 lifetime{1.f};         ///< Range.

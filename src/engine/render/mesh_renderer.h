@@ -16,8 +16,6 @@ public:
     const Mesh* GetMesh() const { return _mesh; }
     void SetMesh(const Mesh* mesh) { _mesh = mesh; }
     /// Multiplies the mesh's own colours.
-    Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
 
     void Draw(DrawList& list, const Visibility& visibility);
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/animation/pose.h"
-#include "engine/assets/fields.h"
 #include "engine/assets/model.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
@@ -19,11 +18,6 @@ float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     FitWeightsToMesh();
     _blendWeights.at(index) = weight;
-}
-
-void SkinnedMeshRenderer::ListFields(Fields& fields) {
-    MeshRenderer::ListFields(fields);
-    fields("blendWeights", _blendWeights);
 }
 
 void SkinnedMeshRenderer::OnCreate() {

@@ -16,7 +16,6 @@ public:
     float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 
-    void ListFields(Fields& fields) override;
     void OnCreate() override;
 
 private:

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kSettingsFile = "ui/sprites.json";
 
-/// The borders and pivots of all sprites, read once.
+/// The borders of all sprites, read once.
 struct SpriteSettings : Asset {
     static std::shared_ptr<SpriteSettings> Load(Assets& assets, std::string_view file) {
         auto settings = std::make_shared<SpriteSettings>();
@@ -27,10 +27,6 @@ void ApplySettings(const nlohmann::json& settings, Sprite& sprite) {
     if (settings.contains("border")) {
         const auto [left, bottom, right, top] = settings["border"].get<std::array<float, 4>>();
         sprite.border = {left, bottom, right, top};
-    }
-    if (settings.contains("pivot")) {
-        const auto [x, y] = settings["pivot"].get<std::array<float, 2>>();
-        sprite.pivot = {x, y};
     }
 }
 

@@ -15,7 +15,7 @@ struct SpriteBorder {
 /// A rectangle of a texture, as images, floor markers and particles show it.
 struct Sprite : Asset {
     /// "icons/money" is the whole of ui/icons/money.png. The file ui/sprites.json may give it a
-    /// `"border": [left, bottom, right, top]` and a `"pivot": [x, y]`.
+    /// `"border": [left, bottom, right, top]`.
     static std::shared_ptr<Sprite> Load(Assets& assets, std::string_view name);
 
     /// A sprite of the whole texture.

@@ -28,7 +28,6 @@ public:
     void SetEnabled(bool isEnabled);
     /// True from `OnEnable` to `OnDisable`.
     bool IsActive() const { return _isActive; }
-    bool IsCreated() const { return _isCreated; }
     /// Its key in the node's "components"; empty for a component added in code.
     std::string_view ContentName() const { return _contentName; }
 

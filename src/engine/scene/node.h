@@ -94,7 +94,6 @@ public:
     Vec3 WorldScale() const { return WorldPose().scale; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }

@@ -101,7 +101,7 @@ void SceneBuilder::ReadProperties(const Json& description, Node& node) {
 }
 
 std::string SceneBuilder::PlaceOf(const Node& node) const {
-    const std::string place = fmt::format("{}: {}", _file, node.Path());
+    std::string place = fmt::format("{}: {}", _file, node.Path());
     for (const Node* above = &node; above && above->_description; above = above->Parent()) {
         const Json& source = MemberOrNull(*above->_description, "template");
         if (source.is_string())

@@ -70,19 +70,22 @@ using TweenStep = Callback<void(float progress, bool isFirst)>;
 
 Tween StartTween(const Object& target, float duration, TweenStep step);
 
+template <class T>
+T ValueBetween(const T& from, const T& to, float progress) {
+    if constexpr (std::is_integral_v<T>)
+        return static_cast<T>(std::llrint(Lerp<double>(from, to, progress)));
+    else if constexpr (std::is_same_v<T, Quat>)
+        return Slerp(from, to, progress);
+    else
+        return Lerp(from, to, progress);
+}
+
 /// Tweens a number, vector, colour or rotation from what `get` gives when the tween starts.
 template <class T, class Getter, class Setter>
 Tween TweenValue(const Object& target, Getter get, Setter set, T to, float duration) {
     return StartTween(target, duration, [get, set, to, from = to](float progress, bool isFirst) mutable {
         if (isFirst) from = get();
-        if (progress == 1)
-            set(to);
-        else if constexpr (std::is_integral_v<T>)
-            set(static_cast<T>(std::llrint(Lerp<double>(from, to, progress))));
-        else if constexpr (std::is_same_v<T, Quat>)
-            set(Slerp(from, to, progress));
-        else
-            set(Lerp(from, to, progress));
+        set(progress == 1 ? to : ValueBetween(from, to, progress));
     });
 }
 

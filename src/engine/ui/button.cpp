@@ -16,13 +16,11 @@ constexpr float kRiseSeconds = 0.14f;
 REGISTER_TYPE(Button);
 
 void Button::ListFields(Fields& fields) {
-    fields("interactable", _interactable);
-    fields.Optional("image", _image);
     fields("showsPress", _showsPress);
 }
 
 Image* Button::GetImage() const {
-    return _image ? _image : GetNode().Get<Image>();
+    return GetNode().Get<Image>();
 }
 
 void Button::OnPointerClick(const PointerEvent&) {

@@ -11,14 +11,13 @@ class Image;
 /// Raises `OnClick` for a tap on a graphic of its node or below. While held, all of that is drawn smaller and
 /// darker; the node itself is not touched, so the game is free to tween it.
 ///
-/// - `interactable`: when false it is dimmed and swallows taps. A disabled button passes them to its parents.
-/// - `image`: the node's own by default.
+/// One that is not interactable is dimmed and swallows taps; a disabled one passes them to its parents.
+///
 /// - `showsPress`: false for a button that should not move, such as the dark layer behind a pop-up.
 class Button : public Component, public PointerListener {
 public:
     Event<> OnClick;
 
-    bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     Image* GetImage() const;
 
@@ -38,7 +37,6 @@ private:
 
     bool _interactable = true;
     bool _showsPress = true;
-    Image* _image = nullptr;
 
     bool _isHeld = false;
     double _restsAt = 0;

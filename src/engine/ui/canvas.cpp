@@ -42,12 +42,6 @@ void Canvas::SetCamera(Camera* camera) {
     _camera = camera;
 }
 
-void Canvas::SetScaling(Vec2 referenceSize, CanvasFit fit) {
-    _referenceSize = referenceSize;
-    _fit = fit;
-    FitToScreen();
-}
-
 void Canvas::FitToScreen() {
     if (_outer || _space == CanvasSpace::World) return;
     const Vec2 screen = glm::max(Service<Screen>().Size(), 1.f);

@@ -47,8 +47,6 @@ public:
     void SetCamera(Camera* camera);
 
     int SortOrder() const { return _sortOrder.value_or(0); }
-    void SetSortOrder(int order) { _sortOrder = order; }
-    void SetScaling(Vec2 referenceSize, CanvasFit fit);
 
     /// Whether it and all canvases around it are active.
     bool IsShown() const { return IsActive() && (!_outer || _outer->IsShown()); }

@@ -9,9 +9,4 @@ void Graphic::ListFields(Fields& fields) {
     fields("catchesPointer", _catchesPointer);
 }
 
-Tween Graphic::TweenAlpha(float to, float duration) {
-    return TweenValue(
-        *this, [this] { return Alpha(); }, [this](float alpha) { SetAlpha(alpha); }, to, duration);
-}
-
 }  // namespace engine

@@ -7,12 +7,6 @@
 namespace engine {
 namespace {
 
-Rect FitInto(const Rect& area, Vec2 shape) {
-    const Vec2 size = shape * std::min(area.width / shape.x, area.height / shape.y);
-    const Vec2 corner = area.Center() - size / 2.f;
-    return {corner.x, corner.y, size.x, size.y};
-}
-
 Rect LeftPart(Rect rect, float share) {
     rect.width *= share;
     return rect;
@@ -32,7 +26,6 @@ void Image::ListFields(Fields& fields) {
     Graphic::ListFields(fields);
     fields.Optional("sprite", _sprite);
     fields("borderScale", _borderScale);
-    fields("keepAspect", _keepAspect);
     fields("fill", _fill);
     fields("fillAmount", _fillAmount);
 }
@@ -44,7 +37,7 @@ Tween Image::TweenFill(float to, float duration) {
 }
 
 bool Image::IsSliced() const {
-    if (!_sprite || _borderScale <= 0 || _keepAspect) return false;
+    if (!_sprite || _borderScale <= 0) return false;
     const auto [left, bottom, right, top] = _sprite->border;
     return left + bottom + right + top > 0;
 }
@@ -52,7 +45,7 @@ bool Image::IsSliced() const {
 void Image::Draw(const Surface& surface) {
     if (_fillAmount <= 0) return;
     const Brush brush{surface.space, _sprite ? _sprite->texture.get() : nullptr};
-    const Rect area = _sprite && _keepAspect ? FitInto(surface.area, _sprite->Size()) : surface.area;
+    const Rect& area = surface.area;
     const Rect uv = _sprite ? _sprite->Uv() : Rect{0, 0, 1, 1};
     const Color color = surface.Shade(GetColor());
 

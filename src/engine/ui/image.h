@@ -20,7 +20,6 @@ constexpr auto EnumNames(FillShape) {
 ///
 /// - `sprite`: one that has a border is sliced.
 /// - `borderScale`: units to a pixel of that border, 1 by default; 0 stretches the sprite whole.
-/// - `keepAspect`: fits the sprite into the middle of the rectangle, undistorted.
 /// - `fillAmount`: how much of it shows, from 0 to 1; `fill`: "Horizontal" (the default) or "Radial".
 class Image : public Graphic {
 public:
@@ -39,7 +38,6 @@ private:
 
     const Sprite* _sprite = nullptr;
     float _borderScale = 1;
-    bool _keepAspect = false;
     FillShape _fill = FillShape::Horizontal;
     float _fillAmount = 1;
 };

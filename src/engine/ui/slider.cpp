@@ -8,7 +8,6 @@ REGISTER_TYPE(Slider);
 
 void Slider::ListFields(Fields& fields) {
     fields("knob", _knob);
-    fields("value", _value);
 }
 
 void Slider::SetValue(float value) {

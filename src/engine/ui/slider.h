@@ -7,7 +7,7 @@ namespace engine {
 /// Shows a value from 0 to 1 by the place of a knob, from the left end of the knob's parent to the right.
 /// The knob is anchored and pivoted at the centre.
 ///
-///     "Slider": {"knob": "Knob", "value": 1}
+///     "Slider": {"knob": "Knob"}
 class Slider : public Component {
 public:
     float Value() const { return _value; }

@@ -9,11 +9,11 @@ void CameraNoLookBack::AfterBody(VirtualCamera&, CameraView& view) {
     const float playerZ = _playerTransform->Position().z;
     const float step = playerZ - std::exchange(_playerLastPositionZ, playerZ);
     const float offUsualDistance = std::abs(playerZ - view.position.z) - std::abs(_transposerOffset.z);
-    if (step < 0 && !_CameraIsLocked) {
-        _CameraIsLocked = true;
+    if (step < 0 && !_cameraIsLocked) {
+        _cameraIsLocked = true;
         _transposer->SetEnabled(false);
-    } else if (step > 0 && _CameraIsLocked && std::abs(offUsualDistance) < kCatchUpDistance) {
-        _CameraIsLocked = false;
+    } else if (step > 0 && _cameraIsLocked && std::abs(offUsualDistance) < kCatchUpDistance) {
+        _cameraIsLocked = false;
         _transposer->SetEnabled(true);
         _transposer->SetFollowOffset(_transposerOffset);
     }

@@ -15,5 +15,5 @@ private:
     Handle<Node> _playerTransform;
     Vec3 _transposerOffset = kZero;
     float _playerLastPositionZ = 0;
-    bool _CameraIsLocked = false;
+    bool _cameraIsLocked = false;
 };

@@ -57,7 +57,7 @@ public:
         text.resize((text.size() + 3) / 4 * 4, ' ');
         const std::string data(reinterpret_cast<const char*>(numbers.data()), numbers.size() * 4);
         const std::string chunks =
-            word(text.size()) + "JSON" + text + word(data.size()) + std::string("BIN", 4) + data;
+            word(text.size()) + "JSON" + text + word(data.size()) + "BIN" + '\0' + data;
         return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
     }
 

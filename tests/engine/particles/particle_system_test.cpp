@@ -107,7 +107,7 @@ TEST_F(Particles, SwitchingOffOrDestroyingEndsAnEffectQuietly) {
 TEST_F(Particles, FootprintsLieFlatOnAlternateSidesOfTheWayWalked) {
     auto& effect =
         Load(R"("loop": true, "rateOverDistance": 1, "sideOffset": 0.2, "facing": "Ground", "size": 1)");
-    effect.GetNode().SetEuler({0, 90, 0});
+    effect.GetNode().SetRotation(FromYaw(90));
     effect.Play();
     for (const float x : {0.f, 0.7f, 2.5f, 50.f}) {
         effect.GetNode().SetPosition({x, 0, 0});

@@ -95,7 +95,7 @@ TEST_F(Pointer, AMaskCoversEarlierSiblingsOnly) {
 TEST_F(Pointer, LosingFocusReleasesWithoutAClick) {
     finger.Press(kOutside);
     world.Run(0.05);
-    EXPECT_TRUE(Input::Current().IsOverInterface(0));
+    EXPECT_TRUE(Input::Current().Touches().front().overInterface);
     world.SetFocus(false);
     world.Step();
     EXPECT_EQ(heard, "down up ");

@@ -70,9 +70,9 @@ TEST(UiRect, MovingTheNodeMovesTheAnchoredPositionWhichAResizeKeeps) {
 TEST(UiRect, IsBuiltFromCodeUnderACanvasThatMatchesTheHeight) {
     TestWorld world;
     world.screen.size = {300, 1218};
-    Node& root = Scene::Current().CreateNode("Banner");
-    root.Add<Canvas>().SetScaling({1125, 2436}, CanvasFit::Height);
-    UiRect& rect = UiRect::Create("Image", root);
+    world.Load(R"([{"name": "Banner",
+                    "components": {"Canvas": {"referenceSize": [1125, 2436], "fit": "Height"}}}])");
+    UiRect& rect = UiRect::Create("Image", world.NodeAt("Banner"));
     rect.SetAnchor({0.5f, 0});
     rect.SetPivot({0.5f, 0});
     rect.SetAnchoredPosition({0, 0});

@@ -31,7 +31,7 @@ TEST(Player, WalksLeansAndStopsAlikeAtEveryFrameRate) {
         ShopFloor floor(rate);
         Node& player = floor.NodeAt("Player");
         const float speed = floor.Player().GetMovementSpeed();
-        floor.NodeAt("Camera").SetEuler({50, 90, 0});
+        floor.NodeAt("Camera").SetRotation(FromEuler({50, 90, 0}));
         for (int i = 0; i < 14; ++i) floor.Put(Cactus, floor.Carried());
         floor.StandAt({-10, 0, 10}, 1);
 
