@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "bot/playthrough.h"
+#include "game/events/game_events.h"
 #include "game/staff/employee_npc.h"
 #include "playtest/prepared_save.h"
 #include "playtest/store_world.h"
@@ -49,6 +51,32 @@ TEST(SavedStore, OpensAsItWasLeft) {
     world.Boot();
     EXPECT_EQ(world.Money(), money);
     EXPECT_THAT(world.AreasOnSale(), testing::ElementsAre(&world.Area("counter_wide_leaf")));
+}
+
+TEST(LongSavedStore, WhatWasOnSaleIsOnSaleAfterARestartAtEveryPurchase) {
+    const support::TempFolder folder;
+    std::vector<std::string> onSale;
+    for (std::size_t run = 0;; ++run) {
+        StoreWorld world(15, run, folder.Path());
+        const auto idsOnSale = [&] {
+            std::vector<std::string> ids;
+            for (const auto* area : world.AreasOnSale()) ids.push_back(area->Id());
+            return ids;
+        };
+        SaveMoney(100'000);
+        world.Boot();
+        if (run > 0) {
+            ASSERT_EQ(idsOnSale(), onSale) << "after purchase " << run;
+        }
+        if (run == world.Areas().size()) break;
+
+        bool hasUnlocked = false;
+        GameEvents::OnAnythingUnlocked.Add(&world.Player(), [&] { hasUnlocked = true; });
+        const autoplay::Playthrough play(run);
+        ASSERT_TRUE(world.RunUntil([&] { return hasUnlocked; }, 300)) << "after purchase " << run;
+        onSale = idsOnSale();
+    }
+    EXPECT_THAT(onSale, testing::IsEmpty());
 }
 
 }  // namespace

@@ -47,13 +47,15 @@ const T& The() {
     return *found.front();
 }
 
-/// A panel shows its tracks in the order of their enumeration.
+/// A row is known by its track's name, since the hiring objective changes the order of the nodes.
 template <class Type, class Levels, class Tables>
 void AddTracks(std::vector<Track>& tracks, std::string_view owner, const Component& desk,
                const Component& panel, const Levels& levels, const Tables& tables) {
-    int index = 0;
+    constexpr auto names = EnumNames(Type{});
     for (const UpgradeUI* row : panel.GetNode().GetAllInChildren<UpgradeUI>(true)) {
-        const auto type = static_cast<Type>(index++);
+        const auto name = std::ranges::find(names, row->GetNode().Name());
+        if (name == names.end()) throw std::runtime_error(row->GetNode().Path() + " is named for no track");
+        const auto type = static_cast<Type>(name - names.begin());
         tracks.push_back({fmt::format("{} {}", owner, NameOf(type)), &desk.GetNode(),
                           &row->UpgradeButton->GetNode(), [&levels, type] { return levels.Level(type); },
                           [&tables, type](int level) { return tables.OfferAt(type, level); }});
