@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -60,6 +61,10 @@ protected:
     Program() {
         setenv("ALSOFT_DRIVERS", "null", true);
         unsetenv("LEAF_BACKEND_HOST");
+        // The message bus library, which SDL brings along on X11, keeps a buffer to the end.
+        const std::string suppressions = scratch.PathOf("leaks");
+        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+        setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + suppressions).c_str(), true);
     }
 
     void UseBackend() {
@@ -97,6 +102,7 @@ protected:
     }
 
     const Controls controls;
+    support::TempFolder scratch;
     support::TempFolder data;
     TestBackend server;
     VirtualDesktop desktop{{540, 960}};

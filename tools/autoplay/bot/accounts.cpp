@@ -75,7 +75,8 @@ void Accounts::Book(const StackData& sale) {
 std::int64_t Accounts::Spent() const {
     std::int64_t spent = 0;
     for (const Area* area : _store.areas)
-        spent += area->PriceData().MoneyAmount - (area->IsUnlocked() ? 0 : area->RemainingMoney());
+        spent +=
+            std::int64_t{area->PriceData().MoneyAmount} - (area->IsUnlocked() ? 0 : area->RemainingMoney());
     for (const Track& track : _store.tracks)
         for (int level = 0; level < track.level(); ++level) spent += track.offerAt(level).cost;
     return spent;
