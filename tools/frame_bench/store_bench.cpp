@@ -58,7 +58,7 @@ void Draw(benchmark::State& state, int neglectedBundles) {
     BusyStore store;
     if (neglectedBundles > 0) store.NeglectPile(neglectedBundles);
     desktop::OffscreenView view;
-    view.Draw();
+    view.Preload();
 
     desktop::DrawCounts sum;
     TimeFrames(state, store, [&] {

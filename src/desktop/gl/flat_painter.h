@@ -20,6 +20,8 @@ public:
     void Paint(const engine::DrawList& list, engine::DrawSpace space, const engine::Mat4& viewProjection,
                DrawCounts& counts);
 
+    void Prepare(const engine::Texture& texture) { _atlas.Find(&texture); }
+
 private:
     struct Vertex {
         engine::Vec3 position;

@@ -45,6 +45,10 @@ void MeshPainter::PaintLit(const DrawList& list, DrawCounts& counts) {
     Paint(list, Pass::Lit, counts.triangles, counts.drawCalls);
 }
 
+bool MeshPainter::Prepare(const engine::Mesh& mesh, bool posed) {
+    return _shaders.contains(GroupOf(mesh, posed).VariantFor(Pass::Lit));
+}
+
 void MeshPainter::Paint(const DrawList& list, Pass pass, int& triangles, int& drawCalls) {
     Gather(list, pass);
     const engine::Visibility visibility(list.camera, list.light);
@@ -89,13 +93,16 @@ void MeshPainter::Paint(const DrawList& list, Pass pass, int& triangles, int& dr
     }
 }
 
+MeshPainter::Group& MeshPainter::GroupOf(const engine::Mesh& mesh, bool posed) {
+    return _groups.try_emplace({&mesh, posed}, mesh, posed).first->second;
+}
+
 void MeshPainter::Gather(const DrawList& list, Pass pass) {
     for (Group* group : _gathered) group->instances.clear();
     _gathered.clear();
     for (const MeshInstance& instance : list.Meshes()) {
         if (!(pass == Pass::Shadow ? instance.castsShadow : instance.inView)) continue;
-        const bool posed = !instance.joints.empty();
-        Group& group = _groups.try_emplace({instance.mesh, posed}, *instance.mesh, posed).first->second;
+        Group& group = GroupOf(*instance.mesh, !instance.joints.empty());
         if (group.instances.empty()) _gathered.push_back(&group);
         group.instances.push_back(&instance);
     }

@@ -26,6 +26,9 @@ public:
     /// Draws what is in view; the shadow map must be the bound texture.
     void PaintLit(const engine::DrawList& list, DrawCounts& counts);
 
+    /// Sends the mesh to the device. False while the shader that it needs has never been used.
+    bool Prepare(const engine::Mesh& mesh, bool posed);
+
 private:
     enum class Pass { Shadow, Lit };
     using Instances = std::span<const engine::MeshInstance* const>;
@@ -59,6 +62,7 @@ private:
     };
 
     void Paint(const engine::DrawList& list, Pass pass, int& triangles, int& drawCalls);
+    Group& GroupOf(const engine::Mesh& mesh, bool posed);
     void Gather(const engine::DrawList& list, Pass pass);
     const Shader& UseShader(const engine::DrawList& list, Variant variant);
     void UploadInstances(Instances instances);

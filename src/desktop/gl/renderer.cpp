@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/assets/model_rig.h"
 
 namespace desktop {
 namespace {
@@ -53,6 +56,21 @@ DrawCounts Renderer::Draw(const DrawList& list, GLuint target) {
     _flats.Paint(list, DrawSpace::Screen, glm::ortho(0.f, camera.screenSize.x, 0.f, camera.screenSize.y),
                  counts);
     return counts;
+}
+
+void Renderer::Prepare(const engine::Mesh& mesh) {
+    if (_meshes.Prepare(mesh, mesh.skeleton != nullptr)) return;
+
+    // A driver finishes a shader only when something is drawn with it. Nobody sees this picture, in which the
+    // mesh is a speck in the middle.
+    const engine::Mat4 speck = glm::scale(engine::Mat4(1), engine::Vec3(0.001f));
+    const std::vector<engine::Mat4> joints(mesh.skeleton ? mesh.skeleton->joints.size() : 0, engine::Mat4(1));
+    DrawList rehearsal;
+    rehearsal.AddMesh({.mesh = &mesh, .transform = speck, .joints = joints});
+    rehearsal.AddRect({DrawSpace::World}, speck, {0, 0, 1, 1}, {0, 0, 1, 1}, {});
+    DrawCounts counts;
+    DrawShadowMap(rehearsal, counts);
+    DrawWorld(rehearsal, counts);
 }
 
 void Renderer::DrawShadowMap(const DrawList& list, DrawCounts& counts) {

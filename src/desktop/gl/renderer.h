@@ -14,6 +14,10 @@ public:
     /// Fills the framebuffer `target`, which has the size of the list's screen.
     DrawCounts Draw(const engine::DrawList& list, GLuint target);
 
+    /// These do now what the first frame that shows the thing would have to do. A frame must have been drawn.
+    void Prepare(const engine::Mesh& mesh);
+    void Prepare(const engine::Texture& texture) { _flats.Prepare(texture); }
+
 private:
     void DrawShadowMap(const engine::DrawList& list, DrawCounts& counts);
     void DrawWorld(const engine::DrawList& list, DrawCounts& counts);

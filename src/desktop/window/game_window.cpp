@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
+#include "desktop/gl/preloader.h"
 #include "desktop/gl/renderer.h"
-#include "desktop/window/frame_pacer.h"
 #include "desktop/window/pointer_events.h"
 #include "engine/core/services.h"
 #include "engine/input/input.h"
@@ -19,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr int kSmallestSide = 160;
+constexpr std::chrono::milliseconds kPreloadingPerFrame{20};
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -52,10 +53,10 @@ void GameWindow::SetIcon(const Texture& icon) {
 
 void GameWindow::Run(World& world) {
     Renderer renderer(Service<Assets>());
+    Preloader preloader(Service<Assets>(), renderer);
     DrawList list;
-    FramePacer pacer;
     while (true) {
-        const double elapsed = pacer.WaitForNextFrame(_targetFrameRate);
+        const double elapsed = _pacer.WaitForNextFrame(_targetFrameRate);
         if (!TakeEvents(world)) return;
         world.Step(static_cast<float>(elapsed));
 
@@ -63,6 +64,7 @@ void GameWindow::Run(World& world) {
         SystemOf<RenderSystem>().CollectWorld(list);
         renderer.Draw(list, 0);
         SDL_GL_SwapWindow(_window.Sdl());
+        preloader.WorkUntil(Preloader::Clock::now() + kPreloadingPerFrame);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/window/offscreen_view.h"
 
+#include "desktop/gl/preloader.h"
 #include "desktop/gl/renderer.h"
 #include "desktop/window/gl_window.h"
 #include "engine/core/services.h"
@@ -36,6 +37,11 @@ DrawCounts OffscreenView::Draw() {
     const DrawCounts counts = _device->renderer.Draw(_device->list, _device->target);
     glFinish();
     return counts;
+}
+
+void OffscreenView::Preload() {
+    Draw();
+    Preloader(Service<Assets>(), _device->renderer).WorkUntil(Preloader::Clock::time_point::max());
 }
 
 std::shared_ptr<Texture> OffscreenView::Picture() const {

@@ -21,6 +21,9 @@ public:
     /// Draws the world as it stands, at the size of its screen, and waits until the picture is finished.
     DrawCounts Draw();
 
+    /// Readies everything that may come into view, as the window does behind the loading screen.
+    void Preload();
+
     /// The picture that was drawn last.
     std::shared_ptr<engine::Texture> Picture() const;
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -28,6 +29,19 @@ std::string Assets::ReadFile(std::string_view file) const {
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
+}
+
+std::vector<std::string> Assets::NamesIn(std::string_view folder, std::string_view extension) const {
+    namespace fs = std::filesystem;
+    std::set<std::string> names;
+    for (const std::string& root : _folders) {
+        const fs::path top = fs::path(root) / folder;
+        std::error_code isMissing;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top, isMissing))
+            if (entry.path().extension() == extension)
+                names.insert(entry.path().lexically_relative(top).replace_extension());
+    }
+    return {names.begin(), names.end()};
 }
 
 void Assets::AddFile(std::string file, std::string bytes) {

@@ -49,6 +49,8 @@ public:
     bool HasFile(std::string_view file) const;
     std::string PathOf(std::string_view file) const;
     std::string ReadFile(std::string_view file) const;
+    /// The names of the assets in a folder and below it, sorted: "props/money" for "models" and ".glb".
+    std::vector<std::string> NamesIn(std::string_view folder, std::string_view extension) const;
 
     /// Adds a file that exists in memory only and hides one of the same name.
     void AddFile(std::string file, std::string bytes);

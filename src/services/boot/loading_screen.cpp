@@ -9,6 +9,10 @@ constexpr std::array loadingTextArray{"LOADING.", "LOADING..", "LOADING...", "LO
 constexpr float kTextSeconds = 0.5f;
 constexpr float kLongestSetupWait = 10;
 
+bool IsSetUp() {
+    return TW::Kessit::SystemInitializer::SystemSetupCompleted;
+}
+
 }  // namespace
 
 REGISTER_TYPE(LoadingScreen);
@@ -32,16 +36,26 @@ Routine LoadingScreen::CycleText() {
 }
 
 Routine LoadingScreen::FillBar() {
+    _stageEnd = Time::RealNow();
     co_await FillTo(0.3f, Random::Range(0.5f, 1.f));
     co_await FillTo(0.7f, Random::Range(0.5f, 1.f));
-    WaitUntilWithTimeout setUp([] { return TW::Kessit::SystemInitializer::SystemSetupCompleted; },
-                               kLongestSetupWait);
-    co_await setUp;
+    if (!IsSetUp()) {
+        WaitUntilWithTimeout setUp(IsSetUp, kLongestSetupWait);
+        co_await setUp;
+        _stageEnd = Time::RealNow();
+    }
     co_await FillTo(1, 0.3f);
     LoadingScreenCompleted = true;
 }
 
 Routine LoadingScreen::FillTo(float amount, float duration) {
-    filledImage->TweenFill(amount, duration);
-    co_await Seconds(duration);
+    // Counted from when the last stage was due to end, so that a late frame does not delay all that follow.
+    _stageEnd += duration;
+    const float from = filledImage->FillAmount();
+    while (Time::RealNow() < _stageEnd) {
+        const float left = static_cast<float>(_stageEnd - Time::RealNow()) / duration;
+        filledImage->SetFillAmount(Lerp(from, amount, Eased(Ease::OutQuad, 1 - left)));
+        co_await NextFrame();
+    }
+    filledImage->SetFillAmount(amount);
 }

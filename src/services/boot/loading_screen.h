@@ -5,7 +5,8 @@
 #include "framework/prelude.h"
 
 /// The start-up scene's bar and cycling text. The bar measures nothing: it fills in timed stages, and holds
-/// before the last until the services are up.
+/// before the last until the services are up. The stages run in real time, as frames are slow while
+/// the game is being read.
 class LoadingScreen : public Component {
 public:
     static inline bool LoadingScreenCompleted = false;
@@ -20,4 +21,5 @@ private:
 
     Image* filledImage = nullptr;
     Text* loadingText = nullptr;
+    double _stageEnd = 0;
 };

@@ -54,6 +54,12 @@ TEST_F(StartUp, WithoutABackendTheStoreOpensAfterTheBarAndKeepsTheServices) {
     EXPECT_EQ(GameConfigsSO::GetGameConfigsSO().productName, "Leaf & Ledger");
 }
 
+TEST_F(StartUp, SlowFramesDoNotStretchTheBar) {
+    world.LoadScene("startup");
+    for (int frame = 0; frame < 12; ++frame) world.Step(0.2f);
+    EXPECT_TRUE(LoadingScreen::LoadingScreenCompleted);
+}
+
 TEST_F(StartUp, TheBarGivesUpOnASlowSdkButTheStoreWaitsForIt) {
     struct SlowSdk : OutsideSdks::PublisherSdk {
         bool IsInitialized() const override { return Time::Now() > 14; }
