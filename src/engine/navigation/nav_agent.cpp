@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kArrivalTolerance = 0.002f;
 constexpr float kStraightenInterval = 0.25f;
+constexpr float kTurnSpeed = 720;  // degrees per second
 constexpr float kPressOnTime = 0.25f;
 
 }  // namespace
@@ -21,7 +22,6 @@ NavAgent::~NavAgent() = default;
 
 void NavAgent::ListFields(Fields& fields) {
     fields("speed", _speed);
-    fields("turnSpeed", _turnSpeed);
     fields("stoppingDistance", _stoppingDistance);
     fields("autoRotates", _autoRotates);
     fields("avoidsOthers", _avoidsOthers);
@@ -90,7 +90,7 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     if (_autoRotates) {
         Node& node = GetNode();
         node.SetRotation(
-            RotateTowards(node.Rotation(), LookRotation(FromGround(velocity)), _turnSpeed * deltaTime));
+            RotateTowards(node.Rotation(), LookRotation(FromGround(velocity)), kTurnSpeed * deltaTime));
     }
     const float remaining = _route->Remaining();
     Slide(velocity * deltaTime);

@@ -64,7 +64,6 @@ private:
     void Halt();
 
     float _speed = 3.5f;
-    float _turnSpeed = 720;  ///< Degrees per second.
     float _stoppingDistance = 0;
     bool _autoRotates = true;
     bool _avoidsOthers = true;

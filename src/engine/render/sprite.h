@@ -26,8 +26,7 @@ struct Sprite : Asset {
     Rect Uv() const;
 
     std::shared_ptr<const Texture> texture;
-    Rect rect;         ///< In pixels from the texture's bottom left.
-    Vec2 pivot{0.5f};  ///< From 0 to 1 over the rectangle.
+    Rect rect;  ///< In pixels from the texture's bottom left.
     SpriteBorder border;
 };
 

@@ -12,7 +12,7 @@ REGISTER_TYPE(SpriteRenderer);
 void SpriteRenderer::Draw(DrawList& list, const Visibility& visibility) const {
     if (!_sprite) return;
     const Mat4& transform = GetNode().WorldMatrix();
-    const Vec2 corner = -_sprite->pivot * _size;
+    const Vec2 corner = -_size / 2.f;
     const Rect area{corner.x, corner.y, _size.x, _size.y};
     if (visibility.Sees(WorldBox::Around({area.Center(), 0}, {_size / 2.f, 0}, transform)))
         list.AddSprite(DrawSpace::World, *_sprite, transform, area, GetColor(),

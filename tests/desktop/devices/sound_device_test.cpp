@@ -30,7 +30,7 @@ protected:
 
     /// A stereo file with a 440 Hz tone at half of full scale.
     std::string Tone(int seconds) const {
-        const std::string path = temp.PathOf(std::to_string(seconds) + ".ogg");
+        std::string path = temp.PathOf(std::to_string(seconds) + ".ogg");
         SF_INFO format{.samplerate = kRate, .channels = 2, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
         SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &format);
         for (int i = 0; i < seconds * kRate; ++i) {
