@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
 
 namespace support {
 
@@ -11,6 +13,11 @@ Vec2 Finger::PointOn(const Node& node) {
     const Canvas* canvas = node.GetInParents<Canvas>();
     const Vec3 middle = node.LocalToWorld(Vec3(UiRect::BoundsOf(&node).Center(), 0));
     return WorldToScreenPoint(canvas ? canvas->GetCamera() : nullptr, middle);
+}
+
+bool Finger::CanTouch(const Node& node) {
+    const Graphic* touched = SystemOf<UiSystem>().GraphicAt(PointOn(node));
+    return touched && &touched->GetNode() == &node;
 }
 
 void Finger::Press(Vec2 point) {

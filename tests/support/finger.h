@@ -11,6 +11,8 @@ public:
 
     /// The middle of a canvas node's rectangle, in screen pixels.
     static engine::Vec2 PointOn(const engine::Node& node);
+    /// Whether it shows, and nothing covers that point.
+    static bool CanTouch(const engine::Node& node);
 
     void Press(engine::Vec2 point);
     void Press(const engine::Node& node) { Press(PointOn(node)); }

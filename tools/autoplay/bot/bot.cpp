@@ -35,6 +35,9 @@ Task Bot::Play() {
 }
 
 Routine Bot::GoTo(Errand errand) {
+    // The panel is open already, and the tutorial's mask would keep the finger off the joystick.
+    if (errand.kind == Upgrade && support::Finger::CanTouch(*errand.track->button)) co_return;
+
     const bool isThere = glm::distance(_pilot.Position(), errand.spot) < kStepBack;
     const bool worksOnEntering = errand.kind != Collect && errand.kind != Serve;
     // Counters are approached head-on, since brushing past a neighbour fills the hands with the wrong plants.
