@@ -8,7 +8,6 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in uvec4 joints;
 layout(location = 4) in vec4 weights;
 layout(location = 5) in mat3x4 transform;  // rows
-layout(location = 8) in vec4 tint;
 
 uniform mat4 viewProjection;
 
@@ -55,7 +54,7 @@ void main() {
     // The cofactors keep normals upright on a squashed or stretched mesh.
     vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
     vec3 facing = normalize(normal * mat3(cross(y, z), cross(z, x), cross(x, y)));
-    shaded = color.rgb * tint.rgb * mix(ground, sky, facing.y * 0.5 + 0.5);
+    shaded = color.rgb * mix(ground, sky, facing.y * 0.5 + 0.5);
 
     // Looking the shadow up a little above the surface keeps it from shading itself.
     vec3 inMap = (shadowProjection * vec4(world + facing * shadowOffset, 1.0)).xyz * 0.5 + 0.5;

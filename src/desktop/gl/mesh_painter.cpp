@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "desktop/gl/color_bytes.h"
 #include "engine/assets/model_mesh.h"
 #include "engine/render/visibility.h"
 
@@ -20,7 +19,6 @@ constexpr size_t kJointsPerCall = 341;
 /// that run alongside the work on vertices, which takes a seventh off a full frame.
 constexpr int kTrianglesPerFlush = 8000;
 constexpr GLuint kTransformInput = 5;
-constexpr GLuint kTintInput = 8;
 
 glm::mat3x4 RowsOf(const engine::Mat4& transform) {
     return glm::transpose(transform);
@@ -148,14 +146,13 @@ const Shader& MeshPainter::UseShader(const DrawList& list, Variant variant) {
 
 void MeshPainter::UploadInstances(Instances instances) {
     _instanceData.clear();
-    for (const MeshInstance* instance : instances)
-        _instanceData.push_back({RowsOf(instance->transform), ColorBytes(instance->tint)});
+    for (const MeshInstance* instance : instances) _instanceData.push_back(RowsOf(instance->transform));
     Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instanceData, GL_STREAM_DRAW);
 
-    for (GLuint row = 0; row < 3; ++row)
-        SetAttribute(kTransformInput + row, 4, GL_FLOAT, sizeof(InstanceData), row * sizeof(glm::vec4));
-    SetAttribute(kTintInput, 4, GL_UNSIGNED_BYTE, sizeof(InstanceData), offsetof(InstanceData, tint));
-    for (GLuint input = kTransformInput; input <= kTintInput; ++input) glVertexAttribDivisor(input, 1);
+    for (GLuint row = 0; row < 3; ++row) {
+        SetAttribute(kTransformInput + row, 4, GL_FLOAT, sizeof(glm::mat3x4), row * sizeof(glm::vec4));
+        glVertexAttribDivisor(kTransformInput + row, 1);
+    }
 }
 
 void MeshPainter::UploadJoints(Instances instances) {

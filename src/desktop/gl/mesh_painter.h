@@ -39,6 +39,7 @@ private:
         ShadowLookUp lookUp;
         int influences;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it means the 0 in the comparison that the compiler writes.
         auto operator<=>(const Variant&) const = default;
     };
 
@@ -56,11 +57,6 @@ private:
         std::vector<const engine::MeshInstance*> instances;
     };
 
-    struct InstanceData {
-        glm::mat3x4 rows;
-        glm::u8vec4 tint;
-    };
-
     void Paint(const engine::DrawList& list, Pass pass, int& triangles, int& drawCalls);
     Group& GroupOf(const engine::Mesh& mesh, bool posed);
     void Gather(const engine::DrawList& list, Pass pass);
@@ -75,7 +71,7 @@ private:
     std::vector<Group*> _gathered;
     GlBuffer _instanceBuffer;
     GlBuffer _jointBuffer;
-    std::vector<InstanceData> _instanceData;
+    std::vector<glm::mat3x4> _instanceData;
     std::vector<glm::mat3x4> _jointRows;
 };
 

@@ -50,7 +50,6 @@ struct FlatBatch {
 struct MeshInstance {
     const Mesh* mesh = nullptr;
     Mat4 transform{1.f};
-    Color tint;
     bool inView = true;  ///< False for a mesh of which only the shadow can be seen.
     bool castsShadow = true;
     std::span<const Mat4> joints =

@@ -21,14 +21,13 @@ void MeshRenderer::Draw(DrawList& list, const Visibility& visibility) {
     const bool inView = visibility.Sees(box);
     if (!inView && !(_castsShadow && visibility.SeesShadowOf(box))) return;
 
-    MeshInstance instance{_mesh, transform, _tint, inView, _castsShadow};
+    MeshInstance instance{_mesh, transform, inView, _castsShadow};
     Deform(instance);
     list.AddMesh(instance);
 }
 
 void MeshRenderer::ListFields(Fields& fields) {
     fields.Optional("mesh", _mesh);
-    fields("tint", _tint);
     fields("castsShadow", _castsShadow);
 }
 

@@ -15,7 +15,6 @@ class MeshRenderer : public Component {
 public:
     const Mesh* GetMesh() const { return _mesh; }
     void SetMesh(const Mesh* mesh) { _mesh = mesh; }
-    /// Multiplies the mesh's own colours.
 
     void Draw(DrawList& list, const Visibility& visibility);
 
@@ -33,7 +32,6 @@ private:
     friend class RenderSystem;
 
     const Mesh* _mesh = nullptr;
-    Color _tint;
     bool _castsShadow = true;
     std::size_t _placeInSystem = 0;
 };

@@ -19,7 +19,6 @@ void Sun::ListFields(Fields& fields) {
     fields("sky", _light.sky);
     fields("ground", _light.ground);
     fields("background", _light.background);
-    fields("shadowDistance", _light.shadowDistance);
 }
 
 void Sun::OnEnable() {

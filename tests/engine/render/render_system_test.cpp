@@ -66,7 +66,7 @@ TEST_F(Collecting, LeavesOutWhatIsSwitchedOffOrDestroyed) {
 
 TEST_F(Collecting, DrawsMarkersAndLinesByTheirOrder) {
     Load(R"({"components": {"LineRenderer": {"points": [[0, 0, 0], [0, 0, 2]], "width": 1, "order": 1}}},
-            {"rotation": [90, 0, 0], "components": {"SpriteRenderer": {"sprite": "circle", "size": [4, 2]}}})");
+            {"rotation": [90, 0, 0], "components": {"SpriteRenderer": {"sprite": "rounded", "size": [4, 2]}}})");
 
     ASSERT_EQ(Collect().FlatBatches().size(), 2u);
     EXPECT_LT(glm::distance(list.FlatVertices()[0].position, Vec3(-2, 0, -1)), 1e-4f);
