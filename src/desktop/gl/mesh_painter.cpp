@@ -36,18 +36,24 @@ size_t InstancesPerCall(const MeshInstance& instance, const GpuTriangles& triang
 MeshPainter::MeshPainter(const engine::Assets& assets) : _assets(assets), _jointRows(kJointsPerCall) {}
 
 void MeshPainter::PaintShadows(const DrawList& list, DrawCounts& counts) {
-    Paint(list, Pass::Shadow, counts.shadowTriangles, counts.shadowDrawCalls);
+    Paint(list, list.light, Pass::Shadow, counts.shadowTriangles, counts.shadowDrawCalls);
 }
 
-void MeshPainter::PaintLit(const DrawList& list, DrawCounts& counts) {
-    Paint(list, Pass::Lit, counts.triangles, counts.drawCalls);
+void MeshPainter::PaintFloors(const DrawList& list, const engine::DrawLight& light, DrawCounts& counts) {
+    Paint(list, light, Pass::Floors, counts.triangles, counts.drawCalls);
+}
+
+void MeshPainter::PaintAboveFloors(const DrawList& list, DrawCounts& counts) {
+    Paint(list, list.light, Pass::AboveFloors, counts.triangles, counts.drawCalls);
 }
 
 bool MeshPainter::Prepare(const engine::Mesh& mesh, bool posed) {
-    return _shaders.contains(GroupOf(mesh, posed).VariantFor(Pass::Lit));
+    const Group& group = GroupOf(mesh, posed);
+    return _shaders.contains(group.VariantFor(group.LitPass()));
 }
 
-void MeshPainter::Paint(const DrawList& list, Pass pass, int& triangles, int& drawCalls) {
+void MeshPainter::Paint(const DrawList& list, const engine::DrawLight& light, Pass pass, int& triangles,
+                        int& drawCalls) {
     Gather(list, pass);
     const engine::Visibility visibility(list.camera, list.light);
     const Shader* shader = nullptr;
@@ -55,7 +61,7 @@ void MeshPainter::Paint(const DrawList& list, Pass pass, int& triangles, int& dr
     int flushedAt = triangles;
     for (Group* group : _gathered) {
         if (variant != group->VariantFor(pass))
-            shader = &UseShader(list, variant.emplace(group->VariantFor(pass)));
+            shader = &UseShader(list, light, variant.emplace(group->VariantFor(pass)));
         GpuMesh& mesh = group->mesh;
         GpuTriangles& faces = mesh.Triangles(pass == Pass::Shadow);
         mesh.Bind();
@@ -101,12 +107,13 @@ void MeshPainter::Gather(const DrawList& list, Pass pass) {
     for (const MeshInstance& instance : list.Meshes()) {
         if (!(pass == Pass::Shadow ? instance.castsShadow : instance.inView)) continue;
         Group& group = GroupOf(*instance.mesh, !instance.joints.empty());
+        if (pass != Pass::Shadow && pass != group.LitPass()) continue;
         if (group.instances.empty()) _gathered.push_back(&group);
         group.instances.push_back(&instance);
     }
 
     // Seen from above, the highest hides most. With it first, the depth test turns away the inside of a
-    // money pile and the floor under a shelf.
+    // money pile.
     for (Group* group : _gathered)
         std::ranges::sort(group->instances, std::greater(), [](const MeshInstance* instance) {
             return std::pair(instance->transform[3].y, instance);
@@ -117,7 +124,7 @@ void MeshPainter::Gather(const DrawList& list, Pass pass) {
     });
 }
 
-const Shader& MeshPainter::UseShader(const DrawList& list, Variant variant) {
+const Shader& MeshPainter::UseShader(const DrawList& list, const engine::DrawLight& light, Variant variant) {
     auto found = _shaders.find(variant);
     if (found == _shaders.end()) {
         const std::string defines =
@@ -128,7 +135,6 @@ const Shader& MeshPainter::UseShader(const DrawList& list, Variant variant) {
     }
 
     const Shader& shader = found->second;
-    const engine::DrawLight& light = list.light;
     shader.Use();
     if (variant.pass == Pass::Shadow) {
         shader.Set("viewProjection", light.shadowProjection);

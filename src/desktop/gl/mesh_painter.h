@@ -23,14 +23,15 @@ public:
 
     /// Draws the depth of the shadow casters, as the sun sees it.
     void PaintShadows(const engine::DrawList& list, DrawCounts& counts);
-    /// Draws what is in view; the shadow map must be the bound texture.
-    void PaintLit(const engine::DrawList& list, DrawCounts& counts);
+    /// These draw what is in view. The bound texture must be the shadow map that was drawn for `light`.
+    void PaintFloors(const engine::DrawList& list, const engine::DrawLight& light, DrawCounts& counts);
+    void PaintAboveFloors(const engine::DrawList& list, DrawCounts& counts);
 
     /// Sends the mesh to the device. False while the shader that it needs has never been used.
     bool Prepare(const engine::Mesh& mesh, bool posed);
 
 private:
-    enum class Pass { Shadow, Lit };
+    enum class Pass { Shadow, Floors, AboveFloors };
     using Instances = std::span<const engine::MeshInstance* const>;
 
     /// What tells the variants of the mesh shader apart.
@@ -48,8 +49,9 @@ private:
         Group(const engine::Mesh& source, bool posed)
             : mesh(source, posed), lookUp(ShadowLookUpFor(source)) {}
 
+        Pass LitPass() const { return lookUp == ShadowLookUp::Soft ? Pass::Floors : Pass::AboveFloors; }
         Variant VariantFor(Pass pass) const {
-            return {pass, pass == Pass::Lit ? lookUp : ShadowLookUp::PerVertex, mesh.Influences()};
+            return {pass, pass == Pass::Shadow ? ShadowLookUp::PerVertex : lookUp, mesh.Influences()};
         }
 
         GpuMesh mesh;
@@ -57,10 +59,11 @@ private:
         std::vector<const engine::MeshInstance*> instances;
     };
 
-    void Paint(const engine::DrawList& list, Pass pass, int& triangles, int& drawCalls);
+    void Paint(const engine::DrawList& list, const engine::DrawLight& light, Pass pass, int& triangles,
+               int& drawCalls);
     Group& GroupOf(const engine::Mesh& mesh, bool posed);
     void Gather(const engine::DrawList& list, Pass pass);
-    const Shader& UseShader(const engine::DrawList& list, Variant variant);
+    const Shader& UseShader(const engine::DrawList& list, const engine::DrawLight& light, Variant variant);
     void UploadInstances(Instances instances);
     void UploadJoints(Instances instances);
 

@@ -15,6 +15,8 @@ using engine::DrawList;
 using engine::DrawSpace;
 
 constexpr int kSamples = 4;
+/// In seconds. A shadow that is no further behind does not visibly trail whoever casts it.
+constexpr double kOldestFloorShadows = 0.025;
 
 void AttachStorage(GLenum attachment, GLuint buffer, GLenum format, engine::Vec2i size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -43,7 +45,6 @@ Renderer::Renderer(const engine::Assets& assets) : _meshes(assets), _flats(asset
 DrawCounts Renderer::Draw(const DrawList& list, GLuint target) {
     FitWorldBuffer(list.camera.screenSize, target);
     DrawCounts counts;
-    DrawShadowMap(list, counts);
     DrawWorld(list, counts);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
@@ -69,17 +70,33 @@ void Renderer::Prepare(const engine::Mesh& mesh) {
     rehearsal.AddMesh({.mesh = &mesh, .transform = speck, .joints = joints});
     rehearsal.AddRect({DrawSpace::World}, speck, {0, 0, 1, 1}, {0, 0, 1, 1}, {});
     DrawCounts counts;
-    DrawShadowMap(rehearsal, counts);
     DrawWorld(rehearsal, counts);
 }
 
-void Renderer::DrawShadowMap(const DrawList& list, DrawCounts& counts) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowBuffer);
-    glViewport(0, 0, DrawLight::kShadowMapSize, DrawLight::kShadowMapSize);
+void Renderer::DrawWorld(const DrawList& list, DrawCounts& counts) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+
+    // Floors have many pixels and few vertices, and the shadow map the reverse. So when floors make do with
+    // the last frame's shadows, a software renderer works on both at once.
+    const double shadowAge = list.time - _shadowTime;
+    if (shadowAge > 0 && shadowAge < kOldestFloorShadows) {
+        DrawFloors(list, counts);
+        DrawShadowMap(list, counts);
+    } else {
+        DrawShadowMap(list, counts);
+        DrawFloors(list, counts);
+    }
+    DrawAboveFloors(list, counts);
+}
+
+void Renderer::DrawShadowMap(const DrawList& list, DrawCounts& counts) {
+    _shadowLight = list.light;
+    _shadowTime = list.time;
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowBuffer);
+    glViewport(0, 0, DrawLight::kShadowMapSize, DrawLight::kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
 
     // The rim of the map stays clear, so that whatever lies beyond it is in the sun.
@@ -89,14 +106,23 @@ void Renderer::DrawShadowMap(const DrawList& list, DrawCounts& counts) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawWorld(const DrawList& list, DrawCounts& counts) {
+void Renderer::AimAtWorld() {
     glBindFramebuffer(GL_FRAMEBUFFER, _worldBuffer);
     glViewport(0, 0, _size.x, _size.y);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+}
+
+void Renderer::DrawFloors(const DrawList& list, DrawCounts& counts) {
+    AimAtWorld();
     const engine::Color& background = list.light.background;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    _meshes.PaintLit(list, counts);
+    _meshes.PaintFloors(list, _shadowLight, counts);
+}
+
+void Renderer::DrawAboveFloors(const DrawList& list, DrawCounts& counts) {
+    AimAtWorld();
+    _meshes.PaintAboveFloors(list, counts);
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

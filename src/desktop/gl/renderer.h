@@ -20,6 +20,9 @@ public:
 
 private:
     void DrawShadowMap(const engine::DrawList& list, DrawCounts& counts);
+    void DrawFloors(const engine::DrawList& list, DrawCounts& counts);
+    void DrawAboveFloors(const engine::DrawList& list, DrawCounts& counts);
+    void AimAtWorld();
     void DrawWorld(const engine::DrawList& list, DrawCounts& counts);
     void FitWorldBuffer(engine::Vec2i size, GLuint target);
 
@@ -27,6 +30,9 @@ private:
     FlatPainter _flats;
     GlTexture _shadowMap;
     GlFramebuffer _shadowBuffer;
+    /// What the shadow map was last drawn for, and when.
+    engine::DrawLight _shadowLight;
+    double _shadowTime = -1;
     GlRenderbuffer _worldColor;
     GlRenderbuffer _worldDepth;
     GlFramebuffer _worldBuffer;

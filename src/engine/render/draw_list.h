@@ -87,6 +87,7 @@ class DrawList {
 public:
     DrawCamera camera;
     DrawLight light;
+    double time = 0;  ///< Of the frame, in real seconds.
 
     void Clear();
 

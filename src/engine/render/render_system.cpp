@@ -9,12 +9,14 @@
 #include "engine/render/shadow_fit.h"
 #include "engine/render/sun.h"
 #include "engine/render/visibility.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
 void RenderSystem::CollectWorld(DrawList& list) {
     list.Clear();
+    list.time = Time::RealNow();
     list.camera = {.screenSize = Service<Screen>().Size()};
     list.light = _suns.empty() ? DrawLight() : _suns.back()->Light();
 
