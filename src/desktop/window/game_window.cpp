@@ -6,6 +6,7 @@
 
 #include "desktop/gl/preloader.h"
 #include "desktop/gl/renderer.h"
+#include "desktop/window/frame_pacer.h"
 #include "desktop/window/pointer_events.h"
 #include "engine/core/services.h"
 #include "engine/input/input.h"
@@ -55,8 +56,9 @@ void GameWindow::Run(World& world) {
     Renderer renderer(Service<Assets>());
     Preloader preloader(Service<Assets>(), renderer);
     DrawList list;
+    FramePacer pacer;
     while (true) {
-        const double elapsed = _pacer.WaitForNextFrame(_targetFrameRate);
+        const double elapsed = pacer.WaitForNextFrame(_targetFrameRate);
         if (!TakeEvents(world)) return;
         world.Step(static_cast<float>(elapsed));
 

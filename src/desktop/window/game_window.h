@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "desktop/window/frame_pacer.h"
 #include "desktop/window/gl_window.h"
 #include "engine/platform/screen.h"
 
@@ -32,8 +31,6 @@ private:
     bool TakeEvents(engine::World& world);
     void MeasureSize();
 
-    /// First, so that the time that the window takes to open counts towards the loading screen's.
-    FramePacer _pacer;
     GlWindow _window;
     engine::Vec2 _size{1};
     int _targetFrameRate = 60;

@@ -9,10 +9,6 @@ constexpr std::array loadingTextArray{"LOADING.", "LOADING..", "LOADING...", "LO
 constexpr float kTextSeconds = 0.5f;
 constexpr float kLongestSetupWait = 10;
 
-bool IsSetUp() {
-    return TW::Kessit::SystemInitializer::SystemSetupCompleted;
-}
-
 }  // namespace
 
 REGISTER_TYPE(LoadingScreen);
@@ -36,26 +32,21 @@ Routine LoadingScreen::CycleText() {
 }
 
 Routine LoadingScreen::FillBar() {
-    _stageEnd = Time::RealNow();
     co_await FillTo(0.3f, Random::Range(0.5f, 1.f));
     co_await FillTo(0.7f, Random::Range(0.5f, 1.f));
-    if (!IsSetUp()) {
-        WaitUntilWithTimeout setUp(IsSetUp, kLongestSetupWait);
-        co_await setUp;
-        _stageEnd = Time::RealNow();
-    }
+    WaitUntilWithTimeout setUp([] { return TW::Kessit::SystemInitializer::SystemSetupCompleted; },
+                               kLongestSetupWait);
+    co_await setUp;
     co_await FillTo(1, 0.3f);
     LoadingScreenCompleted = true;
 }
 
 Routine LoadingScreen::FillTo(float amount, float duration) {
-    // Counted from when the last stage was due to end, so that a late frame does not delay all that follow.
-    _stageEnd += duration;
     const float from = filledImage->FillAmount();
-    while (Time::RealNow() < _stageEnd) {
-        const float left = static_cast<float>(_stageEnd - Time::RealNow()) / duration;
-        filledImage->SetFillAmount(Lerp(from, amount, Eased(Ease::OutQuad, 1 - left)));
+    for (float elapsed = 0; elapsed < duration;) {
         co_await NextFrame();
+        // Game time without its cap: frames are slow while the game is being read, and must not stretch the bar.
+        elapsed += Time::RealDelta() * Time::Scale();
+        filledImage->SetFillAmount(Lerp(from, amount, Eased(Ease::OutQuad, elapsed / duration)));
     }
-    filledImage->SetFillAmount(amount);
 }

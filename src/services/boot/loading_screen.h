@@ -5,8 +5,7 @@
 #include "framework/prelude.h"
 
 /// The start-up scene's bar and cycling text. The bar measures nothing: it fills in timed stages, and holds
-/// before the last until the services are up. The stages run in real time, as frames are slow while
-/// the game is being read.
+/// before the last until the services are up.
 class LoadingScreen : public Component {
 public:
     static inline bool LoadingScreenCompleted = false;
@@ -21,5 +20,4 @@ private:
 
     Image* filledImage = nullptr;
     Text* loadingText = nullptr;
-    double _stageEnd = 0;
 };

@@ -54,9 +54,14 @@ TEST_F(StartUp, WithoutABackendTheStoreOpensAfterTheBarAndKeepsTheServices) {
     EXPECT_EQ(GameConfigsSO::GetGameConfigsSO().productName, "Leaf & Ledger");
 }
 
-TEST_F(StartUp, SlowFramesDoNotStretchTheBar) {
+TEST_F(StartUp, TheBarStandsStillWithGameTimeButSlowFramesDoNotStretchIt) {
     world.LoadScene("startup");
-    for (int frame = 0; frame < 12; ++frame) world.Step(0.2f);
+    Time::SetScale(0);
+    world.Run(5);
+    EXPECT_FALSE(LoadingScreen::LoadingScreenCompleted);
+
+    Time::SetScale(1);
+    for (int frame = 0; frame < 14; ++frame) world.Step(0.2f);
     EXPECT_TRUE(LoadingScreen::LoadingScreenCompleted);
 }
 
