@@ -45,7 +45,8 @@ Routine LoadingScreen::FillTo(float amount, float duration) {
     const float from = filledImage->FillAmount();
     for (float elapsed = 0; elapsed < duration;) {
         co_await NextFrame();
-        // Game time without its cap: frames are slow while the game is being read, and must not stretch the bar.
+        // Game time without its cap: frames are slow while the game is being read, and must not stretch the
+        // bar.
         elapsed += Time::RealDelta() * Time::Scale();
         filledImage->SetFillAmount(Lerp(from, amount, Eased(Ease::OutQuad, elapsed / duration)));
     }
