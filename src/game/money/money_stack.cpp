@@ -43,14 +43,12 @@ void MoneyStack::AddToStack(Node& target, Vec3 localPosition, Vec3 localEuler,
 void MoneyStack::ReleaseFromStack(Node& target, Vec3 localPosition) {
     SetBoundStackArea(nullptr);
     JumpTo(target, localPosition, _stackData->RandomYaw()).OnComplete([this] { ReleasingEnded(); });
-    GetNode().TweenLocalRotation(Random::Rotation(), _stackData->StackingDuration).SetEase(Ease::Linear);
+    _stackData->Tumble(GetNode());
 }
 
 void MoneyStack::ShiftAnimation(float yOffset) {
     _dtStacking.Kill();
-    Node& node = GetNode();
-    _dtStacking = node.TweenLocalY(node.LocalPosition().y - yOffset, _stackData->ShiftingDuration)
-                      .SetEase(Ease::Linear);
+    _dtStacking = _stackData->Sink(GetNode(), yOffset);
 }
 
 void MoneyStack::ListFields(Fields& fields) {
@@ -63,9 +61,7 @@ Tween MoneyStack::JumpTo(Node& target, Vec3 localPosition, Vec3 localEuler) {
     Node& node = GetNode();
     node.SetParent(&target);
     node.SetLocalEuler(localEuler);
-    _dtStacking =
-        node.TweenLocalJump(localPosition, _stackData->StackingUpMovementForce, _stackData->StackingDuration);
-    return _dtStacking.SetEase(Ease::Linear);
+    return _dtStacking = _stackData->Jump(node, localPosition);
 }
 
 void MoneyStack::ReleasingEnded() {

@@ -25,10 +25,8 @@ void JumpingItem::ReleaseFromStack(Node& target, Vec3 localPosition) {
 }
 
 void JumpingItem::ShiftAnimation(float yOffset) {
-    Node& node = GetNode();
     _dtStacking.Kill();
-    _dtStacking = node.TweenLocalY(node.LocalPosition().y - yOffset, _stackableData->ShiftingDuration)
-                      .SetEase(Ease::Linear);
+    _dtStacking = _stackableData->Sink(GetNode(), yOffset);
 }
 
 void JumpingItem::DisableToPool() {
@@ -51,9 +49,7 @@ void JumpingItem::OnSentPool(bool isInit) {
 
 Tween JumpingItem::TriggerJumpAnimation(Node& parent, Vec3 localPosition) {
     Rehang(*this, parent);
-    _dtStacking = GetNode().TweenLocalJump(localPosition, _stackableData->StackingUpMovementForce,
-                                           _stackableData->StackingDuration);
-    return _dtStacking.SetEase(Ease::Linear);
+    return _dtStacking = _stackableData->Jump(GetNode(), localPosition);
 }
 
 void JumpingItem::ResetRotationToMinMaxRandomize() {
@@ -61,7 +57,7 @@ void JumpingItem::ResetRotationToMinMaxRandomize() {
 }
 
 void JumpingItem::TriggerReleasingRandomRotation() {
-    GetNode().TweenLocalRotation(Random::Rotation(), _stackableData->StackingDuration).SetEase(Ease::Linear);
+    _stackableData->Tumble(GetNode());
 }
 
 void JumpingItem::ListFields(Fields& fields) {

@@ -6,6 +6,19 @@ REGISTER_TYPE(StackDataSo);
 REGISTER_TYPE(StackAreaDataSO);
 REGISTER_TYPE(DataPointedStackAreaDataSO);
 
+Tween StackDataSo::Jump(Node& item, Vec3 localPosition) const {
+    return item.TweenLocalJump(localPosition, StackingUpMovementForce, StackingDuration)
+        .SetEase(Ease::Linear);
+}
+
+Tween StackDataSo::Tumble(Node& item) const {
+    return item.TweenLocalRotation(Random::Rotation(), StackingDuration).SetEase(Ease::Linear);
+}
+
+Tween StackDataSo::Sink(Node& item, float depth) const {
+    return item.TweenLocalY(item.LocalPosition().y - depth, ShiftingDuration).SetEase(Ease::Linear);
+}
+
 void StackDataSo::ListFields(Fields& fields) {
     fields("StackType", StackType);
     fields("OffsetData", OffsetData);

@@ -22,6 +22,11 @@ public:
     /// Euler angles that keep a stack from looking machine-made.
     Vec3 RandomYaw() const { return kUp * Random::Range(-MinMaxRndYRotation, MinMaxRndYRotation); }
 
+    /// The moves of an item of this kind, in its holder's space.
+    Tween Jump(Node& item, Vec3 localPosition) const;
+    Tween Tumble(Node& item) const;
+    Tween Sink(Node& item, float depth) const;
+
     void ListFields(Fields& fields) override;
 
     ShopSystem::StackType StackType = ShopSystem::StackType::Any;
