@@ -67,22 +67,35 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::Commit() {
     if (_changed.empty() || _commitsUntilRetry-- > 0) return;
     try {
-        if (_file) {
-            _file->Begin();
-            for (const auto* entry : _changed) _file->Put(entry->first, entry->second.value);
-            _file->End();
-        }
+        if (_file) Write();
     } catch (const PreferencesFile::Error& error) {
         _file->Abandon();
         _commitsUntilRetry = kCommitsBetweenRetries;
-        if (!std::exchange(_failing, true))
+        const Failure failure = error.isDiskFull ? Failure::DiskFull : Failure::Other;
+        if (std::exchange(_failure, failure) != failure)
             Log::Error(fmt::format("Cannot save the game ({}); trying again.", error.what()));
         return;
     }
     for (auto* entry : _changed) entry->second.changed = false;
     _changed.clear();
     _commitsUntilRetry = 0;
-    _failing = false;
+    if (std::exchange(_failure, Failure::None) != Failure::None) Log::Info("The game is saved again.");
+}
+
+void Preferences::Write() {
+    const auto write = [this] {
+        _file->Begin();
+        for (const auto* entry : _changed) _file->Put(entry->first, entry->second.value);
+        _file->End();
+    };
+    try {
+        write();
+    } catch (const PreferencesFile::Error& error) {
+        if (!error.isDiskFull) throw;
+        _file->Abandon();
+        _file->Checkpoint();
+        write();
+    }
 }
 
 void Preferences::Load(const std::string& path) {

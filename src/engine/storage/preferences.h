@@ -19,6 +19,8 @@ class Preferences {
 public:
     /// The empty alternative stands for a stored value that is neither an integer nor a text.
     using Value = std::variant<std::monostate, std::int64_t, std::string>;
+    /// Why the last commit failed; `None` once one has worked.
+    enum class Failure { None, DiskFull, Other };
 
     /// A store that lives in memory alone.
     Preferences();
@@ -36,9 +38,11 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
 
-    /// Stores every change since the last commit in one transaction. A failure is logged, and later commits
-    /// try again.
+    /// Stores every change since the last commit in one transaction. On a full disk it first frees the room
+    /// that the database's log holds, and tries once more. A failure is logged, and what was not stored goes
+    /// with a later commit.
     void Commit();
+    Failure LastFailure() const { return _failure; }
 
 private:
     struct Slot {
@@ -51,6 +55,7 @@ private:
     using Slots = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
     void Load(const std::string& path);
+    void Write();
     const Value* Find(std::string_view key) const;
     /// The key's value, created if need be and noted for the next commit.
     Value& Change(std::string_view key);
@@ -59,7 +64,7 @@ private:
     std::vector<Slots::value_type*> _changed;
     std::unique_ptr<PreferencesFile> _file;
     int _commitsUntilRetry = 0;
-    bool _failing = false;
+    Failure _failure = Failure::None;
 };
 
 }  // namespace engine

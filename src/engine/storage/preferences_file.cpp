@@ -1,5 +1,6 @@
 #include "engine/storage/preferences_file.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -7,6 +8,12 @@
 
 namespace engine {
 namespace {
+
+/// The log is moved into the database once it holds this many pages, some 130 kB: a whole save is a few
+/// dozen pages, so the log never needs much more room on the disk than the save itself.
+constexpr int kPagesBeforeCheckpoint = 32;
+/// What the log may keep of its room on the disk once it is moved into the database.
+constexpr int kLogBytesKept = 256 * 1024;
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -42,6 +49,8 @@ PreferencesFile::PreferencesFile(const std::string& path) {
     }
     Run(Prepare("PRAGMA journal_mode=WAL"));
     Run(Prepare("PRAGMA synchronous=NORMAL"));
+    Run(Prepare(fmt::format("PRAGMA wal_autocheckpoint={}", kPagesBeforeCheckpoint).c_str()));
+    Run(Prepare(fmt::format("PRAGMA journal_size_limit={}", kLogBytesKept).c_str()));
     Run(Prepare("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"));
 
     _begin = Prepare("BEGIN IMMEDIATE");
@@ -67,6 +76,12 @@ void PreferencesFile::Put(std::string_view key, const Preferences::Value& value)
 
 void PreferencesFile::Abandon() noexcept {
     sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void PreferencesFile::Checkpoint() {
+    if (sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+        SQLITE_OK)
+        throw LastError();
 }
 
 std::string PreferencesFile::MoveAside(const std::string& path) {
@@ -98,8 +113,10 @@ void PreferencesFile::Run(const Statement& statement) {
 PreferencesFile::Error PreferencesFile::LastError() const {
     // The statements are fixed, so a plain SQL error means that the table is not the one they expect.
     const int code = sqlite3_errcode(_database.get());
+    const int systemError = sqlite3_system_errno(_database.get());
     return {sqlite3_errmsg(_database.get()),
-            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR};
+            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR,
+            code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT};
 }
 
 void PreferencesFile::Closer::operator()(sqlite3* database) const {

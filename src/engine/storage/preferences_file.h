@@ -17,9 +17,12 @@ namespace engine {
 class PreferencesFile {
 public:
     struct Error : std::runtime_error {
-        Error(const std::string& reason, bool isDamage) : std::runtime_error(reason), isDamage(isDamage) {}
+        Error(const std::string& reason, bool isDamage, bool isDiskFull = false)
+            : std::runtime_error(reason), isDamage(isDamage), isDiskFull(isDiskFull) {}
         /// The file's content is at fault, not the disk or the rights.
         bool isDamage;
+        /// The disk has no room left for the write.
+        bool isDiskFull;
     };
 
     explicit PreferencesFile(const std::string& path);
@@ -31,6 +34,8 @@ public:
     void End() { Run(_end); }
     /// Takes back whatever was put since Begin.
     void Abandon() noexcept;
+    /// Moves the whole log into the database and cuts the log to nothing, which frees its room on the disk.
+    void Checkpoint();
 
     /// Renames a database and its journal files so that a fresh one can take its place; returns the new path.
     static std::string MoveAside(const std::string& path);

@@ -1,8 +1,12 @@
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include "engine/core/log.h"
@@ -30,6 +34,33 @@ public:
 
 private:
     rlimit _before{};
+};
+
+/// A disk of its own, of `size` bytes, mounted over `path` while this exists. Mounting takes root.
+class SmallDisk {
+public:
+    SmallDisk(std::string path, int size) : _path(std::move(path)) {
+        std::filesystem::create_directories(_path);
+        _isMounted = mount("tmpfs", _path.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (_isMounted) umount2(_path.c_str(), MNT_DETACH);
+    }
+
+    bool IsMounted() const { return _isMounted; }
+    /// Takes the room that is left, as another program might.
+    void Fill() {
+        std::ofstream filler(Filler(), std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) continue;
+    }
+    void Free() { std::filesystem::remove(Filler()); }
+
+private:
+    std::string Filler() const { return _path + "/filler"; }
+
+    std::string _path;
+    bool _isMounted = false;
 };
 
 class Storage : public testing::Test {
@@ -120,10 +151,65 @@ TEST_F(Storage, AFailedCommitIsLoggedOnceAndTriedAgain) {
         for (int frame = 0; frame < 200; ++frame) preferences.Commit();
     }
     EXPECT_THAT(logged, ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
     EXPECT_THAT(StoredRows(), ElementsAre());
 
     for (int frame = 0; frame < 100; ++frame) preferences.Commit();
     EXPECT_THAT(StoredRows(), ElementsAre("money=5"));
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+}
+
+TEST_F(Storage, TheLogIsMovedIntoTheDatabaseBeforeItGrowsLarge) {
+    Preferences preferences(path);
+    const std::string record(300, 'r');
+    for (int frame = 0; frame < 600; ++frame) {
+        preferences.SetString(fmt::format("record{}", frame % 40), record + std::to_string(frame));
+        preferences.SetInt("money", frame);
+        preferences.Commit();
+    }
+    EXPECT_LT(std::filesystem::file_size(path + "-wal"), 300'000);
+    EXPECT_GT(std::filesystem::file_size(path), 12'000);
+    EXPECT_THAT(Query("SELECT value FROM preferences WHERE key = 'money'"), ElementsAre("599"));
+}
+
+TEST_F(Storage, OnAFullDiskTheLogMakesRoomAndWhatCannotBeStoredWaitsForRoom) {
+    SmallDisk disk(temp.PathOf("disk"), 1024 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
+    const DataFolder small(temp.PathOf("disk"));
+    const std::string smallPath = small.PreferencesPath();
+    {
+        Preferences first(smallPath);
+        first.SetString("records", std::string(6000, 'r'));
+    }
+    Preferences preferences(smallPath);
+    for (int frame = 0; frame < 5; ++frame) {
+        preferences.SetInt("money", frame);
+        preferences.Commit();
+    }
+    const auto logSize = std::filesystem::file_size(smallPath + "-wal");
+
+    // The log still holds what it has not moved into the database: cutting it makes room for this commit.
+    disk.Fill();
+    preferences.SetInt("money", 50);
+    preferences.Commit();
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+    EXPECT_LT(std::filesystem::file_size(smallPath + "-wal"), logSize);
+
+    // This one does not fit at all. It stays in memory, and is stored with later changes once there is room.
+    preferences.SetString("records", std::string(200'000, 's'));
+    preferences.Commit();
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+    preferences.SetInt("money", 70);
+    for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+
+    disk.Free();
+    for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("Cannot save"), HasSubstr("saved again")));
+    const Preferences reopened(smallPath);
+    EXPECT_EQ(reopened.GetInt("money"), 70);
+    EXPECT_EQ(reopened.GetString("records"), std::string(200'000, 's'));
 }
 
 TEST_F(Storage, AFailedFileWriteLeavesTheOldText) {
