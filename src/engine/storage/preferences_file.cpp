@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-/// The log is moved into the database once it holds this many pages, some 130 kB: a whole save is a few
-/// dozen pages, so the log never needs much more room on the disk than the save itself.
+/// The log is moved into the database once it holds this many pages, some 130 kB, so that it never needs
+/// much more room on the disk than a few saves of the whole game.
 constexpr int kPagesBeforeCheckpoint = 32;
 /// What the log may keep of its room on the disk once it is moved into the database.
 constexpr int kLogBytesKept = 256 * 1024;

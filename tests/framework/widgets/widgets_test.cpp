@@ -1,10 +1,16 @@
+#include <sqlite3.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/overlay.h"
 #include "framework/events/game_input_events.h"
 #include "framework/input/input_view.h"
 #include "framework/widgets/event_trigger_extensions.h"
 #include "framework/widgets/main_menu_tabs.h"
 #include "framework/widgets/message_sender.h"
+#include "framework/widgets/save_notice.h"
 #include "support/finger.h"
 #include "support/near.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 namespace {
@@ -31,6 +37,39 @@ TEST(Messages, RiseAndFadeWhilePausedAndReuseTheOldestSlot) {
     EXPECT_EQ(text.Alpha(), 1);
     world.Run(1);
     EXPECT_FALSE(slot.IsActive());
+}
+
+TEST(SaveNotice, ShowsWhileTheGameCannotBeSavedAndGoesOnceItIs) {
+    EXPECT_EQ(SaveNotice::TextFor(Preferences::Failure::None), "");
+    EXPECT_EQ(SaveNotice::TextFor(Preferences::Failure::DiskFull), "Cannot save: the disk is full");
+    EXPECT_EQ(SaveNotice::TextFor(Preferences::Failure::Other), "Cannot save the game");
+
+    const support::TempFolder data;
+    TestWorld world(60, 1, data.Path());
+    world.Load(R"([{"name": "Notice", "components": {"SaveNotice": {}}}])");
+    const auto isShown = [&] {
+        DrawList list;
+        Overlay::Current().Draw(list);
+        return !list.FlatVertices().empty();
+    };
+    world.Step();
+    EXPECT_FALSE(isShown());
+
+    // Another program holds the file for writing, so every commit of the game fails.
+    sqlite3* other = nullptr;
+    sqlite3_open(data.PathOf("preferences.sqlite").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    world.preferences.SetInt("money", 5);
+    world.Run(2);
+    EXPECT_EQ(world.preferences.LastFailure(), Preferences::Failure::Other);
+    EXPECT_TRUE(isShown());
+    EXPECT_EQ(world.TakeErrors().size(), 1);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    world.Run(2);
+    EXPECT_EQ(world.preferences.LastFailure(), Preferences::Failure::None);
+    EXPECT_FALSE(isShown());
 }
 
 TEST(AlphaGroup, ScalesEachMembersOwnOpacity) {
