@@ -37,7 +37,7 @@ BEGIN INSERT INTO journal VALUES(new.key, old.value, new.value); END;
 
 def require(condition, complaint):
     if not condition:
-        sys.exit(f"kill_autoplay: {complaint}")
+        sys.exit(f"{Path(sys.argv[0]).stem}: {complaint}")
 
 
 def new_game(folder):
