@@ -113,7 +113,8 @@ void PreferencesFile::Run(const Statement& statement) {
 PreferencesFile::Error PreferencesFile::LastError() const {
     // The statements are fixed, so a plain SQL error means that the table is not the one they expect.
     const int code = sqlite3_errcode(_database.get());
-    const int systemError = sqlite3_system_errno(_database.get());
+    // A write that the disk refuses for want of room or quota may also come as a plain failure to write.
+    const int systemError = code == SQLITE_IOERR ? sqlite3_system_errno(_database.get()) : 0;
     return {sqlite3_errmsg(_database.get()),
             code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR,
             code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT};
