@@ -33,7 +33,8 @@ void VipShelfTrashUi::SetTrashUi(bool value) {
 
 Task VipShelfTrashUi::TrashFill(std::stop_token token) {
     // A filling that was cancelled in this same frame has not yet noticed.
-    Rewind();
+    Empty();
+    // The ring settles from wherever its pulse has brought it.
     Node& ring = trashCanvas->GetNode();
     KillTweens(ring);
     ring.TweenScale(kRestScale, 0.4f);
@@ -47,10 +48,13 @@ void VipShelfTrashUi::CheckCancel(const std::stop_token& token) {
     if (token.stop_requested()) Rewind();
 }
 
-void VipShelfTrashUi::Rewind() {
+void VipShelfTrashUi::Empty() {
     KillTweens(*fillImage);
     fillImage->SetFillAmount(0);
+}
 
+void VipShelfTrashUi::Rewind() {
+    Empty();
     Node& ring = trashCanvas->GetNode();
     KillTweens(ring);
     ring.SetLocalScale(Vec3(kRestScale));

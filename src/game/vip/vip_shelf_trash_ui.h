@@ -28,6 +28,8 @@ public:
     void ListFields(Fields& fields) override;
 
 private:
+    void Empty();
+    /// Empty, at rest, and pulsing while shown.
     void Rewind();
 
     Canvas* trashCanvas = nullptr;

@@ -174,4 +174,20 @@ TEST(TrashRing, HasOnePulseAndNoneWhileHidden) {
     EXPECT_EQ(canvas.LocalScale().x, 0.01f);
 }
 
+TEST(TrashRing, SettlesFromItsPulseWhileItFills) {
+    VipShop shop;
+    const Node& canvas = shop.NodeAt("VipShelf/TrashRing/Canvas");
+    shop.DropGarbage();
+    shop.TimeUntil([&] { return canvas.LocalScale().x > 0.0127f; });
+    shop.PutPlayerAt("VipShelf/InteractPoint");
+    shop.TimeUntil([&] { return shop.fill.FillAmount() > 0; });
+
+    shop.Run(0.15);
+    EXPECT_GT(canvas.LocalScale().x, 0.0104f);
+    EXPECT_LT(canvas.LocalScale().x, 0.0125f);
+    shop.Run(0.3);
+    EXPECT_EQ(canvas.LocalScale().x, 0.01f);
+    EXPECT_GT(shop.fill.FillAmount(), 0.25f);
+}
+
 }  // namespace
