@@ -32,8 +32,9 @@ void VariableJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius
 }
 
 Vec2 VariableJoystick::ScreenPointToAnchoredPosition(Vec2 point) const {
-    const std::optional<Vec2> local = ScreenToLocalPoint(GetNode(), point, canvas->GetCamera());
-    return local ? *local + (baseRect->Pivot() - background->AnchorMax()) * baseRect->Size() : Vec2(0);
+    // A point that cannot be placed counts as the rectangle's pivot.
+    const Vec2 local = ScreenToLocalPoint(GetNode(), point, canvas->GetCamera()).value_or(Vec2(0));
+    return local + (baseRect->Pivot() - background->AnchorMax()) * baseRect->Size();
 }
 
 void VariableJoystick::ListFields(Fields& fields) {

@@ -1,3 +1,4 @@
+#include "engine/ui/ui_rect.h"
 #include "game/joystick/variable_joystick.h"
 #include "support/finger.h"
 #include "support/near.h"
@@ -44,6 +45,28 @@ TEST_F(OnScreenJoystick, AppearsUnderTheFingerAndIsDraggedAlong) {
     Stick().ForceInputUp();
     EXPECT_FALSE(Ring().IsActive());
     EXPECT_EQ(Push({0, 1}), Vec2(0));
+}
+
+TEST_F(OnScreenJoystick, StandsUnderThePressWhereverItIsAnchoredOrOnItsPivotWhenThePressMissesItsPlane) {
+    Node& joystick = world.NodeAt("Joystick");
+    // One that would not follow the finger's first drag.
+    Stick().SetMode(JoystickType::Floating);
+    for (const Vec2 anchor : {Vec2(0.5f), Vec2(0), Vec2(1, 0.25f)}) {
+        for (const bool isEdgeOn : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "anchor " << anchor.x << ", " << anchor.y << ", edge-on " << isEdgeOn);
+            world.At<UiRect>("Joystick/Ring").SetAnchor(anchor);
+            joystick.SetLocalEuler({0, isEdgeOn ? 90 : 0, 0});
+            Stick().OnPointerDown({.position = kPressedAt});
+
+            EXPECT_TRUE(Ring().IsActive());
+            if (isEdgeOn)
+                EXPECT_THAT(Ring().Position(), Near(joystick.Position()));
+            else
+                EXPECT_THAT(support::Finger::PointOn(Ring()), Near(kPressedAt));
+            Stick().ForceInputUp();
+        }
+    }
 }
 
 TEST_F(OnScreenJoystick, SnapsToEightDirections) {
