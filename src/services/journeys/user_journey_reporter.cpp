@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "backend/text_conversion.h"
+#include "engine/world.h"
 #include "framework/utilities/time_utilities.h"
 #include "services/ads/ad_config.h"
 #include "services/ads/ad_manager.h"
@@ -130,6 +131,8 @@ void UserJourneyReporter::ResetTimer() {
 }
 
 void UserJourneyReporter::SelectNextJourneyType() {
+    // The timer counts only focused time; gaining focus starts it again.
+    if (!World::Current().HasFocus()) return;
     switch (JourneyLevel()) {
         case kReviewJourney: return RateUsTimer();
         case kFirstInterJourney: return FirstInterTimer();
@@ -158,6 +161,10 @@ Routine UserJourneyReporter::Timer(Condition condition, Ending end) {
     canInterShow = false;
     LogUserJourneyCompleteEvent();
     elapsedTime = 0;
+    journeyEnd = EndJourney(end);
+}
+
+Task UserJourneyReporter::EndJourney(Ending end) {
     co_await NextFrame();
     co_await (this->*end)();
 }
@@ -199,7 +206,8 @@ void UserJourneyReporter::OnFocus(bool hasFocus) {
     if (!isInit) return;
     if (hasFocus) {
         PlayTimer();
-        Continue();
+        // An ending goes on through a loss of focus, and starts the next journey itself.
+        if (!journeyEnd.IsRunning()) Continue();
     } else {
         PauseTimer();
         Pause();

@@ -52,6 +52,9 @@ private:
     void RegularInterTimer() { InterTimer(Settings().GetRegularInterDuration(JourneyLevel())); }
     void InterTimer(int duration);
     Routine Timer(Condition condition, Ending end);
+    /// Asks for what ends the journey and starts the next. Unlike the timer, it is not held by a loss of
+    /// focus.
+    Task EndJourney(Ending end);
     Routine RequestReview();
     Routine RequestInterstitial();
     static void LogUserJourneyCompleteEvent();
@@ -62,4 +65,5 @@ private:
     bool canInterShow = false;
     bool isInit = false;
     Condition currentPrediction;
+    RoutineHandle journeyEnd;
 };

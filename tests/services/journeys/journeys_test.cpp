@@ -4,6 +4,7 @@ namespace TWKessit {
 namespace {
 
 using testing::ElementsAre;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 class Journeys : public AdsFixture {
@@ -25,6 +26,11 @@ protected:
         EXPECT_TRUE(world.RunUntil([&] { return ((Report() == reports) || ...); }, 100)) << Report();
         return std::lround(Time::RealNow() - start);
     }
+    std::vector<std::string> TakeJourneyEvents() {
+        std::vector<std::string> events = TakeEvents();
+        std::erase_if(events, [](const std::string& event) { return !event.starts_with("journey"); });
+        return events;
+    }
     std::string_view Report() const { return world.preferences.GetString("User_Journey-Latest_Report"); }
 };
 
@@ -39,11 +45,28 @@ TEST_F(Journeys, TheFirstLastsAMinuteOfFocusedTimeAndTheSecondWaitsForPermission
     world.Run(200);
     EXPECT_EQ(Report(), "Journey_2_Started");
 
-    std::vector<std::string> events = TakeEvents();
-    std::erase_if(events, [](const std::string& event) { return !event.starts_with("journey"); });
-    EXPECT_THAT(events, ElementsAre(R"(journey-start {"level": "1"})",
-                                    StartsWith(R"(journey-complete {"level": "1","duration": "60.)"),
-                                    R"(journey-start {"level": "2"})"));
+    EXPECT_THAT(TakeJourneyEvents(),
+                ElementsAre(R"(journey-start {"level": "1"})",
+                            StartsWith(R"(journey-complete {"level": "1","duration": "60.)"),
+                            R"(journey-start {"level": "2"})"));
+}
+
+TEST_F(Journeys, ALossOfFocusAfterTheReviewRequestHoldsOnlyTheNextTimer) {
+    BootWith(R"({"rateUsTimerDuration": 0, "firstInterTimerDuration": 5})");
+    UserJourneyReporter::Instance()->TryShowInter();
+    world.Run(1);
+    world.SetFocus(false);
+    EXPECT_EQ(SecondsUntil("Journey_2_Started"), 1);
+    world.Run(30);
+    EXPECT_EQ(Report(), "Journey_2_Started") << "time without focus does not count";
+    world.SetFocus(true);
+    EXPECT_EQ(SecondsUntil("Journey_2_Completed"), 5);
+
+    EXPECT_THAT(
+        TakeJourneyEvents(),
+        ElementsAre(R"(journey-start {"level": "1"})", StartsWith(R"(journey-complete {"level": "1")"),
+                    R"(journey-start {"level": "2"})",
+                    MatchesRegex(R"(journey-complete \{"level": "2","duration": "5(\.[0-9]+)?"\})")));
 }
 
 TEST_F(Journeys, ARunGoesOnFromTheStoredReport) {
