@@ -91,11 +91,14 @@ TEST_P(MoneyPile, AHugeOneIsCreditedInFullWhileThePlayerRunsOff) {
     EXPECT_TRUE(world.RunUntil([&] { return world.Money() == 3000; }, 3));
 }
 
-TEST_P(MoneyPile, StopsGrowingBelowHeadHeightAndItsHiddenBundlesShowWhenUsedAgain) {
+TEST_P(MoneyPile, StopsGrowingBelowHeadHeightAndItsHiddenBundlesShowInFlightAndWhenUsedAgain) {
+    const auto isShown = [](const MoneyStack* bundle) {
+        return bundle->Transform().Require<MeshRenderer>().IsActive();
+    };
     const auto countShown = [&] {
-        return std::ranges::count_if(pile->Stackables(), [](const ShopSystem::IStackable* bundle) {
+        return std::ranges::count_if(pile->Stackables(), [&](const ShopSystem::IStackable* bundle) {
             EXPECT_LT(bundle->Transform().Position().y, 1.5f);
-            return bundle->Transform().Require<MeshRenderer>().IsActive();
+            return isShown(dynamic_cast<const MoneyStack*>(bundle));
         });
     };
     Drop(1000, 1);
@@ -107,6 +110,11 @@ TEST_P(MoneyPile, StopsGrowingBelowHeadHeightAndItsHiddenBundlesShowWhenUsedAgai
     Drop(1000, 1);
     world.Run(1);
     EXPECT_EQ(countShown(), shown);
+
+    ASSERT_TRUE(world.RunUntil([&] { return world.SteerTowards(Place()) || !handOvers.empty(); }));
+    const std::vector<MoneyStack*> flying = Scene::Current().FindAll<MoneyStack>();
+    EXPECT_EQ(flying.size(), 1000u);
+    EXPECT_EQ(std::ranges::count_if(flying, isShown), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, MoneyPile, testing::Values(60, 15));

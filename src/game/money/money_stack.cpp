@@ -21,8 +21,9 @@ void MoneyStack::HideOnLanding() {
 
 void MoneyStack::OnCollected(Node& collectorTransform) {
     if (_boundStackArea) std::exchange(_boundStackArea, nullptr)->RemoveStackable(*this, false);
-    // It may still be on its way into the pile.
+    // It may still be on its way into the pile, or be one that the pile keeps out of sight.
     _dtStacking.Kill();
+    SetShown(true);
     CollectableItem::OnCollected(collectorTransform);
     Invoke(GameEvents::OnPlayAudio, AudioSystem::CustomAudioType::EarnMoney);
 }

@@ -14,7 +14,7 @@ public:
     void UpdateValue(int changeAmount) { _value = std::max(0, _value + changeAmount); }
     /// Returns it to its pool at once, uncredited.
     void SweepReset();
-    /// Once it has reached its pile it is no longer drawn, until it next leaves its pool.
+    /// Once it has reached its pile it is no longer drawn, until it is collected or next leaves its pool.
     void HideOnLanding();
 
     void OnCollected(Node& collectorTransform) override;
