@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -75,9 +76,8 @@ protected:
         setenv("no_proxy", "127.0.0.1", true);
     }
 
-    void Launch() {
-        game.emplace(
-            std::vector<std::string>{GAME_PROGRAM, "--assets", ASSETS_DIR, "--data-dir", data.Path()});
+    void Launch(const std::string& assets = ASSETS_DIR) {
+        game.emplace(std::vector<std::string>{GAME_PROGRAM, "--assets", assets, "--data-dir", data.Path()});
     }
     [[nodiscard]] bool Shows(bool (*isColour)(Pixel), Vec2 point) const {
         return Eventually([&] { return isColour(desktop.Grab().At(point)); });
@@ -176,6 +176,63 @@ TEST_F(Program, RecordsThatWereRefusedAreRetriedAndArriveAfterARestart) {
     server.Answer(kEvent, {200});
     Launch();
     EXPECT_TRUE(Eventually([&] { return timesSent(refused) > refusals; }));
+}
+
+/// The height of the first line of text in the rows, and the widths of its strokes across its middle.
+struct Lettering {
+    int height = 0;
+    std::vector<int> strokes;
+};
+
+Lettering FirstLineIn(const Picture& picture, int top, int bottom, bool (*isInk)(Pixel)) {
+    const auto pixel = [&](int x, int y) { return picture.rowsFromTop[y * picture.size.x + x]; };
+    const auto hasInk = [&](int y) {
+        for (int x = 0; x < picture.size.x; ++x)
+            if (isInk(pixel(x, y))) return true;
+        return false;
+    };
+    int first = top;
+    while (first < bottom && !hasInk(first)) ++first;
+    int last = first;
+    while (last + 1 < bottom && hasInk(last + 1)) ++last;
+
+    Lettering lettering{last - first + 1, {}};
+    const int middle = (first + last) / 2;
+    for (int x = 0, run = 0; x <= picture.size.x; ++x) {
+        if (x < picture.size.x && isInk(pixel(x, middle))) {
+            ++run;
+        } else if (run > 0) {
+            lettering.strokes.push_back(std::exchange(run, 0));
+        }
+    }
+    return lettering;
+}
+
+TEST_F(Program, ADebugBuildWarnsInLargeBoldRedLetters) {
+    const std::string assets = scratch.PathOf("assets");
+    std::filesystem::copy(ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    const std::string settingsPath = assets + "/data/GameSettings.json";
+    std::string settings = (std::stringstream() << std::ifstream(settingsPath).rdbuf()).str();
+    const std::string flag = R"("isDebugBuild": false)";
+    ASSERT_NE(settings.find(flag), std::string::npos);
+    settings.replace(settings.find(flag), flag.size(), R"("isDebugBuild": true)");
+    std::ofstream(settingsPath) << settings;
+
+    // The warning's box takes the middle 250 rows.
+    const int top = 960 / 2 - 125;
+    Launch(assets);
+    ASSERT_TRUE(Shows(IsAmber, controls.settings));
+    ASSERT_TRUE(
+        Eventually([&] { return !FirstLineIn(desktop.Grab(), top, top + 250, IsRed).strokes.empty(); }));
+
+    const Lettering line = FirstLineIn(desktop.Grab(), top, top + 250, IsRed);
+    EXPECT_NEAR(line.height, 0.7 * 70, 3) << "capitals of the font at size 70";
+    ASSERT_GE(line.strokes.size(), 6u) << "DO NOT";
+    std::vector<int> strokes = line.strokes;
+    std::ranges::sort(strokes);
+    // The bold face's stems are about a sixth of its capitals' height, the regular one's a twelfth.
+    EXPECT_GT(strokes[strokes.size() / 2], 0.13 * line.height) << testing::PrintToString(strokes);
+    ASSERT_TRUE(Close());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1};
+// Centred, and bold as all overlay text is.
 constexpr OverlayStyle kNoticeStyle{.textColor = {1, 0, 0, 1}, .fontSize = 70};
 
 }  // namespace
