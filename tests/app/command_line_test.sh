@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program: bad input gets one line and its exit code, and a signal ends the game normally.
+# Starts the real program: bad input gets one line and its exit code, a setting that is set but empty counts as
+# unset, and a signal ends the game normally.
 # Usage: command_line_test.sh PROGRAM ASSETS
 set -u
 program=$1
@@ -29,6 +30,11 @@ refuses 1 --data-dir "$program" --data-dir /proc/nowhere
 refuses 1 DISPLAY env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$program"
 echo '{"children": [{"components": {"Unheard": {}}}]}' >"$assets/scenes/startup.json"
 refuses 1 Unheard "$program" --assets "$assets"
+
+# A backend setting that is set but empty counts as unset, and the start goes on.
+LEAF_BACKEND_APP_ID= timeout 10 "$program" --assets "$2" --data-dir "$scratch/unset" 2>"$scratch/complaint"
+code=$?
+[[ $code == 124 ]] || { echo "LEAF_BACKEND_APP_ID=: exit $code: $(cat "$scratch/complaint")"; failures=1; }
 
 echo '{"children": []}' >"$assets/scenes/startup.json"
 for signal in INT TERM; do

@@ -12,8 +12,9 @@
 namespace desktop {
 namespace {
 
+/// A variable that is set but empty counts as unset.
 void Override(std::string& setting, const char* variable) {
-    if (const char* value = std::getenv(variable)) setting = value;
+    if (const char* value = std::getenv(variable); value && *value) setting = value;
 }
 
 }  // namespace

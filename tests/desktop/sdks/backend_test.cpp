@@ -54,8 +54,10 @@ protected:
         setenv("LEAF_BACKEND_CA_FILE", backend.CaFile().c_str(), true);
     }
 
-    void MakeWorld() {
+    /// `settings`, when given, stand in for the game's file of backend settings.
+    void MakeWorld(const std::string& settings = {}) {
         world.emplace();
+        if (!settings.empty()) world->AddFile("data/DrennicSettings.json", settings);
         world->Services().Bind(folder);
         world->Services().Bind(preferences);
         BindBackend(world->Services());
@@ -218,6 +220,17 @@ TEST_F(Backend, AnUntrustedOrMisnamedCertificateGetsNoRequest) {
 
     setenv("LEAF_BACKEND_HOST", "https://127.0.0.1", true);
     EXPECT_THROW(Launch(), std::runtime_error);
+}
+
+TEST_F(Backend, AVariableThatIsSetButEmptyLeavesTheFilesSetting) {
+    for (const char* setting : {"HOST", "APP_ID", "SECRET", "CA_FILE"})
+        setenv(fmt::format("LEAF_BACKEND_{}", setting).c_str(), "", true);
+    MakeWorld(fmt::format(
+        R"({{"DrennicSettingsSO": {{"AppID": "{}", "AppSecret": "{}", "Host": "{}", "CaFile": "{}"}}}})",
+        TestBackend::kAppId, TestBackend::kSecret, server.Host(), server.CaFile()));
+    world->Load(R"([{"name": "SDK", "components": {"Drennic": {}}}])");
+    ASSERT_TRUE(Await(Drennic::IsInit));
+    EXPECT_THAT(Paths(), testing::Contains(kUser));
 }
 
 TEST_F(Backend, TheConsentDialogOpensItsLinksAndHoldsTheStartUntilAccepted) {
