@@ -51,6 +51,13 @@ std::string_view Preferences::GetString(std::string_view key, std::string_view f
     return text ? *text : fallback;
 }
 
+std::string Preferences::GetOriginal(std::string_view key) const {
+    const Value* value = Find(key);
+    if (const auto* number = std::get_if<std::int64_t>(value)) return std::to_string(*number);
+    if (const auto* text = std::get_if<std::string>(value)) return *text;
+    return value ? std::get<Foreign>(*value).original : std::string();
+}
+
 void Preferences::SetInt(std::string_view key, int value) {
     const auto* stored = std::get_if<std::int64_t>(Find(key));
     if (!stored || *stored != value) Change(key) = std::int64_t{value};

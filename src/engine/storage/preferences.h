@@ -17,8 +17,12 @@ class PreferencesFile;
 /// frame reach the disk together or not at all.
 class Preferences {
 public:
-    /// The empty alternative stands for a stored value that is neither an integer nor a text.
-    using Value = std::variant<std::monostate, std::int64_t, std::string>;
+    /// A stored value that is neither an integer nor a text, as a damaged or foreign file can hold: its bytes
+    /// as they are, a number with a fraction written out, or nothing for a null.
+    struct Foreign {
+        std::string original;
+    };
+    using Value = std::variant<Foreign, std::int64_t, std::string>;
     /// Why the last commit failed; `None` once one has worked.
     enum class Failure { None, DiskFull, Other };
 
@@ -34,6 +38,9 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     /// Gives `fallback` also for a value that is no text. The view lasts until the key is next written.
     std::string_view GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// The stored value as text, whatever its type: an integer in decimal, bytes as they are; empty when the
+    /// key is not stored.
+    std::string GetOriginal(std::string_view key) const;
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);

@@ -24,6 +24,9 @@ Preferences::Value ValueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
         case SQLITE_TEXT: return TextAt(row, column);
+        // Bytes read as text are the bytes themselves.
+        case SQLITE_BLOB: return Preferences::Foreign{TextAt(row, column)};
+        case SQLITE_FLOAT: return Preferences::Foreign{fmt::format("{}", sqlite3_column_double(row, column))};
         default: return {};
     }
 }

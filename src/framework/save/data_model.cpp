@@ -15,8 +15,14 @@ std::string KeyOf(const std::type_info& record, std::initializer_list<std::strin
 
 void SetAsideDamaged(const std::string& key, std::string_view problem) {
     auto& preferences = Service<Preferences>();
-    const std::string asNumber = std::to_string(preferences.GetInt(key));
-    preferences.SetString(key + "_damaged", std::string(preferences.GetString(key, asNumber)));
+    const std::string aside = key + "_damaged";
+    // The first copy holds what the player had; a later one would hold what the game wrote since.
+    if (preferences.HasKey(aside)) {
+        Log::Error(
+            fmt::format("The saved {} is damaged again, and {} keeps the first: {}", key, aside, problem));
+        return;
+    }
+    preferences.SetString(aside, preferences.GetOriginal(key));
     Log::Error(fmt::format("The saved {} is damaged and has been set aside: {}", key, problem));
 }
 

@@ -10,7 +10,8 @@ namespace SaveSystem {
 /// The class's name, and each key word after an underscore.
 std::string KeyOf(const std::type_info& record, std::initializer_list<std::string_view> keywords);
 
-/// Copies a value that cannot be loaded to its key with "_damaged" added, and logs an error.
+/// Copies a value that cannot be loaded, as it is stored, to its key with "_damaged" added, unless an earlier
+/// copy is there; logs an error.
 void SetAsideDamaged(const std::string& key, std::string_view problem);
 
 /// The base of every save record. `T` lists its fields, gives them their defaults, and then calls
