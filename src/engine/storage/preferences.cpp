@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences_file.h"
+#include "engine/storage/preferences_recovery.h"
 
 namespace engine {
 namespace {
@@ -28,12 +29,11 @@ Preferences::Preferences(const std::string& path) {
                 path, error.what()));
         _file.reset();
         _slots.clear();
-        const std::string aside = PreferencesFile::MoveAside(path);
-        Log::Warning(
-            fmt::format("The saved game is damaged ({}). It is kept as {}, and the game starts afresh.",
-                        error.what(), aside));
+        Log::Warning(fmt::format("The saved game is damaged ({}). {}", error.what(), ReplaceDamaged(path)));
         Load(path);
+        return;
     }
+    if (!_slots.empty()) KeepCopyAtStart(path);
 }
 
 Preferences::~Preferences() {

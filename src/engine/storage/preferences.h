@@ -28,8 +28,9 @@ public:
 
     /// A store that lives in memory alone.
     Preferences();
-    /// Opens or creates the database at `path`. A damaged one is moved aside and the store starts empty;
-    /// throws std::runtime_error when the file cannot be used at all.
+    /// Opens or creates the database at `path`, and keeps a copy of it as it was at the start. A damaged one
+    /// is moved aside, and the store starts on what could still be read from it or on that copy, whichever
+    /// holds more records; throws std::runtime_error when the file cannot be used at all.
     explicit Preferences(const std::string& path);
     ~Preferences();
 

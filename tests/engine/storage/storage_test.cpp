@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -141,6 +142,80 @@ TEST_F(Storage, ADamagedDatabaseIsMovedAsideAndTheStoreStartsAfresh) {
     }
     EXPECT_EQ(folder.Read("preferences.sqlite.damaged"), "not a database, but somebody's only save");
     EXPECT_THAT(logged, ElementsAre(HasSubstr(".damaged,"), HasSubstr(".damaged2"), HasSubstr(".damaged3")));
+}
+
+/// Each page of a database starts with its kind, after the file's header on the first page.
+std::vector<std::size_t> PagesOfRecords(const std::string& file, std::size_t pageSize) {
+    constexpr char kLeafOfATable = 0x0d;
+    std::vector<std::size_t> pages;
+    for (std::size_t page = 0; (page + 1) * pageSize <= file.size(); ++page)
+        if (file[page * pageSize + (page == 0 ? 100 : 0)] == kLeafOfATable) pages.push_back(page);
+    return pages;
+}
+
+std::string Scribbled(std::string file, std::size_t offset, std::size_t size) {
+    std::mt19937 random(5);
+    for (std::size_t at = offset; at < offset + size; ++at) file[at] = static_cast<char>(random());
+    return file;
+}
+
+TEST_F(Storage, ADamagedPageCostsTheRecordsOnItOrTheRunSinceTheLastStartWhicheverIsLess) {
+    {
+        Preferences preferences(path);
+        for (int shelf = 0; shelf < 300; ++shelf)
+            preferences.SetString(
+                fmt::format("ShelfSaveData_{:03}", shelf),
+                fmt::format(R"({{"stock":[{},2,3],"name":"shelf {} by the door"}})", shelf, shelf));
+        preferences.SetInt("money", 10);
+    }
+    const std::vector<std::string> atStart = StoredRows();
+    {
+        Preferences preferences(path);
+        preferences.SetInt("money", 20);
+        for (int area = 0; area < 100; ++area)
+            preferences.SetString(fmt::format("PurchasableSaveData_Area_{:03}", area),
+                                  R"({"isPurchased":true})");
+    }
+    const std::vector<std::string> sound = StoredRows();
+    const std::string soundFile = folder.Read("preferences.sqlite");
+    const std::size_t pageSize = std::stoul(Query("PRAGMA page_size").at(0));
+    const std::vector<std::size_t> pagesOfRecords = PagesOfRecords(soundFile, pageSize);
+    ASSERT_GT(pagesOfRecords.size(), 4u);
+
+    const struct {
+        const char* name;
+        std::size_t offset, size;
+        bool isRestored;
+    } damages[] = {
+        {"a page of records in the middle", pagesOfRecords[pagesOfRecords.size() / 2] * pageSize, pageSize,
+         false},
+        {"the first page", 0, pageSize, true},
+        {"the header", 0, 100, true},
+    };
+    for (int run = 1; const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const std::string damaged = Scribbled(soundFile, damage.offset, damage.size);
+        folder.Write("preferences.sqlite", damaged);
+        logged.clear();
+        { const Preferences preferences(path); }
+
+        EXPECT_EQ(
+            folder.Read(fmt::format("preferences.sqlite.damaged{}", run == 1 ? "" : std::to_string(run))),
+            damaged);
+        ++run;
+        const std::vector<std::string> left = StoredRows();
+        if (damage.isRestored) {
+            EXPECT_THAT(logged,
+                        ElementsAre(HasSubstr("back to where it stood at the start of the last run")));
+            EXPECT_EQ(left, atStart);
+            continue;
+        }
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("records that could still be read")));
+        EXPECT_THAT(sound, testing::IsSupersetOf(left));
+        // A page holds a few dozen records of this size.
+        EXPECT_GT(left.size() + 60, sound.size());
+        EXPECT_LT(left.size() + 1, sound.size());
+    }
 }
 
 TEST_F(Storage, AFailedCommitIsLoggedOnceAndTriedAgain) {
