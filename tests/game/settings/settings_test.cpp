@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "framework/haptics/haptic_manager.h"
 #include "game/audio/audio_system_controller.h"
 #include "game/audio/audio_system_save_data.h"
@@ -36,6 +38,15 @@ struct SoundAndSettings : Test {
     }
 
     bool IsOpen() { return world.NodeAt("Settings/Pop-up").IsActive(); }
+    /// The icon in front of a switch, as it shows now.
+    std::vector<const Sprite*> ShownIcons(const std::string& toggle) {
+        std::vector<const Sprite*> shown;
+        for (const char* state : {"On", "Off"})
+            if (const Node& icon = world.NodeAt("Settings/Pop-up/Panel/" + toggle + "/" + state + "/Icon");
+                icon.IsActive())
+                shown.push_back(icon.Require<Image>().GetSprite());
+        return shown;
+    }
     const auto& LastSound() const { return world.sound.sounds.back(); }
 };
 
@@ -69,9 +80,11 @@ TEST_F(SoundAndSettings, SwitchesActAtOnceAndAreStillSetInTheNextScene) {
     Start();
     Tap("Button");
     EXPECT_EQ(world.sound.sounds.size(), soundCount);
-    EXPECT_TRUE(world.NodeAt("Settings/Pop-up/Panel/Sound/Track/Off").IsActive());
+    EXPECT_TRUE(world.NodeAt("Settings/Pop-up/Panel/Sound/Off/Track").IsActive());
+    EXPECT_THAT(ShownIcons("Sound"), ElementsAre(&LoadAsset<Sprite>("icon_sound_off")));
 
     Tap("Pop-up/Panel/Sound");
+    EXPECT_THAT(ShownIcons("Sound"), ElementsAre(&LoadAsset<Sprite>("icon_sound")));
     EXPECT_THAT(LastSound().file, HasSubstr("music_city"));
     EXPECT_GT(LastSound().settings.volume, 0);
     Tap("Pop-up/Panel/Vibration");
