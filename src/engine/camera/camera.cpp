@@ -53,11 +53,11 @@ void Camera::SetView(const CameraView& view) {
     _fieldOfView = view.fieldOfView;
 }
 
-Vec2 Camera::HalfExtent() const {
+Vec2 Camera::HalfExtentOf(float fieldOfView) {
     const Vec2 screen = ScreenSize();
     const float aspect = screen.x / screen.y;
     const float halfWidth =
-        std::tan(_fieldOfView * kRadiansPerDegree / 2.f) * std::clamp(aspect, kMinAspect, kMaxAspect);
+        std::tan(fieldOfView * kRadiansPerDegree / 2.f) * std::clamp(aspect, kMinAspect, kMaxAspect);
     return {halfWidth, halfWidth / aspect};
 }
 

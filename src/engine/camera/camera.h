@@ -32,11 +32,14 @@ public:
     /// Starts on the near plane.
     Ray ScreenToRay(Vec2 point) const;
 
+    /// Half the width and height, at a distance of 1, of a view with this vertical field of view on the
+    /// screen as it is now.
+    static Vec2 HalfExtentOf(float fieldOfView);
+
     void ListFields(Fields& fields) override;
 
 private:
-    /// Half the width and height of the view at a distance of 1.
-    Vec2 HalfExtent() const;
+    Vec2 HalfExtent() const { return HalfExtentOf(_fieldOfView); }
 
     float _fieldOfView = CameraView{}.fieldOfView;
 };

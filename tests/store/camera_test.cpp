@@ -1,0 +1,50 @@
+#include "engine/camera/camera.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/ui_rect.h"
+#include "game/camera/camera_controller.h"
+#include "game/objectives/objective_ui.h"
+#include "playtest/store_world.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr std::array kWindowShapes{Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1280, 720)};
+
+/// In pixels from the bottom of the screen.
+float ScreenHeightOf(Vec3 point) {
+    return Camera::Main()->WorldToScreen(point).y;
+}
+float LowerEdgeOf(const Node& node) {
+    return node.LocalToWorld(Vec3(UiRect::BoundsOf(&node).Min(), 0)).y;
+}
+
+TEST(StoreCamera, ShowsATargetInTheMiddleOfTheOpenViewBelowTheTopBarWithItsArrowUncovered) {
+    playtest::StoreWorld world;
+    world.Boot();
+    // The first objective's own look at its target is over; its arrow stays at the checkout.
+    world.Run(3);
+    auto& camera = world.Get<CameraSystem::CameraController>();
+    Node& checkout = world.NodeAt("Checkouts/Checkout1");
+    const Node& arrow = world.Get<ObjectiveSystem::Arrow3D>().GetNode();
+    ASSERT_TRUE(arrow.IsActive());
+    const Node& panel = world.NodeAt("Interface/Objective/Panel");
+
+    for (const Vec2 shape : kWindowShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        world.screen.size = shape;
+        const Task shown = camera.CameraTransition(&checkout, 1.4f);
+        world.Run(1.2);
+        const float barBottom = LowerEdgeOf(panel);
+        EXPECT_LT(barBottom, 0.9f * shape.y);
+        EXPECT_NEAR(ScreenHeightOf(checkout.Position()), barBottom / 2, 0.01f * shape.y);
+        // The arrow bobs by half a unit above its tip, and is one and a half high.
+        EXPECT_LT(ScreenHeightOf(arrow.Position() + 2.f * kUp), barBottom);
+        world.Run(0.5);
+        EXPECT_FALSE(shown.IsRunning());
+    }
+}
+
+}  // namespace
