@@ -47,4 +47,21 @@ TEST(StoreCamera, ShowsATargetInTheMiddleOfTheOpenViewBelowTheTopBarWithItsArrow
     }
 }
 
+TEST(StoreCamera, KeepsAWalkingPlayerNearTheMiddleOfTheView) {
+    playtest::StoreWorld world;
+    world.Boot();
+    world.Run(3);
+    const Vec3 start = world.PlayerPosition();
+    const Vec3 goal = start + Vec3(5, 0, 0);
+    for (int frame = 0; frame < 45; ++frame) {
+        world.SteerTowards(goal);
+        world.Step();
+    }
+    ASSERT_GT(distance(world.PlayerPosition(), start), 3.f) << "the player does not walk";
+    const Vec3 shown = Camera::Main()->WorldToScreen(world.PlayerPosition());
+    const Vec2 middle = world.screen.size / 2.f;
+    EXPECT_LT(std::abs(shown.x - middle.x), 0.02f * world.screen.size.y);
+    world.LetGo();
+}
+
 }  // namespace
