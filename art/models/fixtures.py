@@ -235,7 +235,7 @@ def staff_icon():
 
 
 def save_gate(hinge=1.9):
-    """Two leaves, each on a bone at its hinge; they swing towards -z."""
+    """Two leaves, each on a bone at its hinge; they swing out towards +z, and clear of what stands inside."""
     def picket(x):
         height = 1.3 - 0.4 * (x / hinge) ** 2
         outline = [(-0.11, 0.1), (-0.11, height - 0.1), (0, height), (0.11, height - 0.1), (0.11, 0.1)]
@@ -245,7 +245,7 @@ def save_gate(hinge=1.9):
     skeleton = {"post": (None, (0, 0, 0)), "right": ("post", (hinge, 0, 0)), "left": ("post", (-hinge, 0, 0))}
     swung = lambda turn: (0.2, lambda _: {"right": placed((hinge, 0, 0), y=-turn), "left": placed((-hinge, 0, 0), y=turn)})
     save_skinned("fixtures/gate", wing.bind("right") + wing.mirror().bind("left"), skeleton,
-                 {"closed": swung(0), "open": swung(168)})
+                 {"closed": swung(0), "open": swung(-90)})
 
 
 for kind, shelf in zip(ACCENTS, (wide_leaf_shelf, succulent_shelf, cactus_shelf, flower_shelf)):
