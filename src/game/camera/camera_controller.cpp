@@ -24,7 +24,7 @@ Task CameraController::CustomerCameraTransition(Node* target, float delay) {
 }
 
 Task CameraController::MakeSmoothTransition(float delay) {
-    return MakeSmoothTransition(followCamera->GetNode().Position(), delay);
+    return MakeSmoothTransition(followCamera->View().position, delay);
 }
 
 Task CameraController::MakeSmoothTransition(Vec3 position, float delay) {
