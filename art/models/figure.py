@@ -31,6 +31,8 @@ for _side in SIDES:
     }
 
 SKULL = Vector((0.44, 0.39, 0.4))
+# The game recolours these for each customer, so that a crowd of the same figures varies.
+SKIN, HAIR, CLOTHES, ACCENT = 1, 2, 3, 4
 OPEN = (False, False)
 
 

@@ -35,15 +35,34 @@ UP = Vector((0, 1, 0))
 # Colours
 
 
+class Dyed(Vector):
+    """A colour that the game may change for each instance, for one of the mesh's dyes (1 to 4). What is
+    mixed from it, shade included, takes the same dye, and remembers the `base` colour that the game
+    replaces."""
+    dye, base = 0, None
+
+
+def dyed(colour, dye, base=None):
+    tinted = Dyed(rgb(colour))
+    tinted.dye, tinted.base = dye, Vector(base or rgb(colour))
+    return tinted
+
+
+def dye_of(colour):
+    return getattr(colour, "dye", 0)
+
+
 def rgb(colour):
     """The sRGB components of a colour."""
     if isinstance(colour, str):
         return Vector([channel / 255 for channel in bytes.fromhex(PALETTE[colour][1:])])
-    return Vector(colour)
+    return colour if isinstance(colour, Dyed) else Vector(colour)
 
 
 def mix(a, b, amount=0.5):
-    return rgb(a).lerp(rgb(b), min(max(amount, 0), 1))
+    blend = Vector(rgb(a).lerp(rgb(b), min(max(amount, 0), 1)))
+    source = next((colour for colour in (a, b) if dye_of(colour)), None)
+    return dyed(blend, source.dye, source.base) if source else blend
 
 
 def lighten(colour, amount=0.2):
@@ -201,7 +220,7 @@ def surface(points, faces, colour, smooth=50):
         for i in face:
             alike = (other for other in touching[i] if math.degrees(other.angle(area)) <= smooth + 0.1)
             normal = sum(alike, Vector()).normalized()
-            identity = (i, normal.to_tuple(3), tint.to_tuple(3))
+            identity = (i, normal.to_tuple(3), tint.to_tuple(3), dye_of(tint))
             if identity not in made:
                 made[identity] = len(shape.vertices)
                 shape.vertices.append(Vertex(points[i], normal, tint, {}, {}))
@@ -385,9 +404,15 @@ def add_mesh(name, shape, shade=0.4):
     mesh.normals_split_custom_set_from_vertices([TO_BLENDER @ v.normal for v in vertices])
     # Colours on face corners export scrambled, so they are kept on points.
     colours = mesh.color_attributes.new("Colour", "FLOAT_COLOR", "POINT")
-    colours.data.foreach_set("color", [c for v in vertices for c in (*_linear(v.colour), 1)])
+    # The game reads a vertex's dye from its alpha.
+    channels = [c for v in vertices for c in (*_linear(v.colour), 1 - dye_of(v.colour) / 8)]
+    colours.data.foreach_set("color", channels)
     mesh.color_attributes.active_color = colours
     mesh.color_attributes.render_color_index = 0
+    bases = {dye_of(v.colour): v.colour.base for v in vertices if dye_of(v.colour)}
+    if bases:
+        # The colour that each dye had in the model, or -1 for one that it does not use.
+        mesh["dyes"] = [c for dye in range(1, 5) for c in bases.get(dye, (-1, -1, -1))]
 
     item = bpy.data.objects.new(name, mesh)
     bpy.context.scene.collection.objects.link(item)
@@ -422,7 +447,7 @@ def export(path):
     """Writes Blender's scene to assets/models/PATH.glb."""
     file = MODELS / f"{path}.glb"
     file.parent.mkdir(parents=True, exist_ok=True)
-    bpy.ops.export_scene.gltf(filepath=str(file), export_format="GLB", export_texcoords=False)
+    bpy.ops.export_scene.gltf(filepath=str(file), export_format="GLB", export_texcoords=False, export_extras=True)
     _mend_normals(file)
 
 

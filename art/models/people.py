@@ -1,8 +1,8 @@
 """Everyone in the store. The player wears the straw hat, staff wear caps and green, and VIPs wear gold."""
 
-from figure import (OPEN, SKELETON, apron, arms, bow, decal, ears, face, hair, head, legs, on_head, on_torso,
-                    oval, panel, raised, skirt, spine_weights, strap, stud, symmetric, torso)
-from kit import blob, darken, join, lathe, leaf, lighten, loft, mix, polar, sphere, torus, tube
+from figure import (ACCENT, CLOTHES, HAIR, OPEN, SKELETON, SKIN, apron, arms, bow, decal, ears, face, hair,
+                    head, legs, on_head, on_torso, oval, panel, raised, skirt, spine_weights, strap, stud, symmetric, torso)
+from kit import blob, darken, dyed, join, lathe, leaf, lighten, loft, mix, polar, sphere, torus, tube
 from rig import save_skinned
 
 SHORT = symmetric([44, 42, 40, 14, 6, -16, -34, -42, -44])
@@ -10,7 +10,6 @@ SWEPT = [38, 46, 47, 14, 6, -16, -34, -42, -44, -42, -34, -16, 6, 10, 32, 32]
 TOUSLED = [42, 46, 37, 16, 6, -16, -40, -32, -46, -32, -40, -16, 6, 12, 31, 35]
 PARTED = symmetric([50, 38, 26, 4, 2, -20, -34, -40, -42])
 BOB = symmetric([33, 33, 27, -20, -44, -48, -50, -50, -50])
-LONG = symmetric([49, 38, 22, -20, -54, -66, -72, -75, -75])
 
 BLACK = mix("ink", "soil", 0.3)
 BLONDE = mix("gold", "wood_light", 0.5)
@@ -55,7 +54,7 @@ def top_hat():
     felt = darken("violet", 0.25)
     profile = [(0.28, 0), (0.45, 0.02), (0.45, 0.05), (0.28, 0.05), (0.29, 0.17), (0.33, 0.42), (0.27, 0.43), (0, 0.44)]
     hat = lathe(profile, [felt, "gold", felt, "gold", felt, "gold", lighten(felt, 0.15)], 10, 50, OPEN)
-    return worn(hat, 14, 0.33)
+    return worn(hat.scale(0.8), 24, 0.3)
 
 
 def crown():
@@ -63,12 +62,12 @@ def crown():
         return [polar(radius, 36 * i, low) if i % 2 else polar(radius + flare, 36 * i, high) for i in range(10)]
     band = loft([ring(0.22, 0, 0), ring(0.22, 0.1, 0.3, 0.13), ring(0.15, 0.06, 0.06), [polar(0, 0, 0.17)]],
                 ["gold", "gold", "red"], 30, OPEN)
-    return worn((band + sphere(0.05, "teal", 4, 2, 0).move(0, 0.12, 0.26)).scale(1.25), 6, 0.35)
+    return worn((band + sphere(0.05, "teal", 4, 2, 0).move(0, 0.12, 0.26)).scale(1.05), 14, 0.34)
 
 
 def headphones():
-    cup = lathe([(0.15, 0), (0.15, 0.08), (0, 0.13)], ["white", "gold"], 8, 50, OPEN)
-    band = tube([on_head(90, rise, 0.115) for rise in range(6, 175, 24)], 0.055, "gold", 4, 100, OPEN)
+    cup = lathe([(0.15, 0), (0.15, 0.08), (0, 0.13)], ["white", "teal"], 8, 50, OPEN)
+    band = tube([on_head(90, rise, 0.115) for rise in range(6, 175, 24)], 0.045, "white", 4, 100, OPEN)
     return cup.rotate(z=-90).move(0.42, -0.03, 0).both_sides() + band
 
 
@@ -137,6 +136,11 @@ def neckerchief(colour):
     return knot + lathe([(0.27, 1.07), (0.25, 1.14), (0.12, 1.2)], colour, 10, 70, OPEN).scale(1, 1, 0.92)
 
 
+def dyes(skin, locks, clothes, accent):
+    """Marks the colours that the game may change for each customer."""
+    return dyed(skin, SKIN), dyed(locks, HAIR), dyed(clothes, CLOTHES), dyed(accent, ACCENT)
+
+
 def body(*parts):
     return join(parts).bind(spine_weights)
 
@@ -162,32 +166,36 @@ def employee(skin="skin_tan", locks="soil"):
 
 
 def customer_1(skin="skin_fair", locks=BLONDE, dress="pink"):
+    skin, locks, dress, shoes = dyes(skin, locks, dress, "red")
     return (head(skin, PARTED, face(skin, "wood"), hair(PARTED, locks),
                  tail(locks, dress, 100, 22).both_sides())
             + body(torso(dress, dress), skirt(dress, "white"), collar("white"))
-            + arms(skin, dress, False) + legs(skin, "red", 0.085))
+            + arms(skin, dress, False) + legs(skin, shoes, 0.085))
 
 
 def customer_2(skin=DEEP, locks=BLACK):
+    skin, locks, top, jeans = dyes(skin, locks, "amber", JEANS)
     return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.04, 70), curls(locks))
-            + body(torso("amber", JEANS), stud(0.09, "white", 0, 0.92))
-            + arms(skin, "amber", False) + legs(JEANS, "white"))
+            + body(torso(top, jeans), stud(0.09, "white", 0, 0.92))
+            + arms(skin, top, False) + legs(jeans, "white"))
 
 
 def customer_3(skin="skin_fair", locks=lighten("stone", 0.35)):
+    skin, locks, blouse, dress = dyes(skin, locks, "violet", darken("violet", 0.35))
     return (head(skin, PARTED, face(skin, "slate", False), hair(PARTED, locks), bun(locks), glasses("red"))
-            + body(torso("violet", "slate"), skirt(darken("violet", 0.35), "violet", 0.34, 0.38),
-                   shirt_front("cream"))
-            + arms(skin, "violet", True) + legs(skin, "wood_dark", 0.085))
+            + body(torso(blouse, "slate"), skirt(dress, blouse, 0.34, 0.38), shirt_front("cream"))
+            + arms(skin, blouse, True) + legs(skin, "wood_dark", 0.085))
 
 
 def customer_4(skin="skin_fair", locks=GINGER, stripes="blue", shorts="sand"):
+    skin, locks, stripes, shorts = dyes(skin, locks, stripes, shorts)
     return (head(skin, SWEPT, face(skin, darken(locks)), ears(skin), hair(SWEPT, locks), quiff(locks))
             + body(torso("white", shorts, stripes))
             + arms(skin, stripes, False) + legs(shorts, "red"))
 
 
 def customer_5(skin="skin_tan", locks=BLACK, dress="sky", trim="blue", ribbon="red"):
+    skin, locks, dress, trim = dyes(skin, locks, dress, trim)
     knot = bow(0.2, ribbon).rotate(x=-50, y=30).move(*on_head(32, 52, 0.1))
     return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.07), knot)
             + body(torso("white", dress), skirt(dress, trim),
@@ -197,6 +205,7 @@ def customer_5(skin="skin_tan", locks=BLACK, dress="sky", trim="blue", ribbon="r
 
 
 def customer_6(skin="skin_tan", locks="wood_dark", wool="terracotta", coat="teal"):
+    skin, locks, coat, wool = dyes(skin, locks, coat, wool)
     return (head(skin, SHORT, face(skin, locks), ears(skin), hair(SHORT, locks, 0.03, 40),
                  beanie(wool), moustache(locks))
             + body(torso(coat, "slate"), collar("cream"), buttons("cream"))
@@ -219,27 +228,41 @@ def customer_10():
     return customer_6("skin_fair", BLONDE, "blue", "red")
 
 
+def stole(colour):
+    """A fur collar on the shoulders, which parts the head from the clothes when seen from above."""
+    profile = [(0.3, 0.94), (0.45, 1.0), (0.46, 1.07), (0.33, 1.15), (0.17, 1.2)]
+    fur = lathe(profile, [darken(colour, 0.1), colour, colour, lighten(colour, 0.3)], 12, 70, OPEN)
+    return fur.scale(1, 1, 0.9)
+
+
+def epaulette(colour):
+    """A shoulder board that shows beside the head from above."""
+    board = sphere((0.12, 0.05, 0.13), colour, 8, 4).rotate(z=-12)
+    fringe = lathe([(0.125, 0), (0.13, -0.06), (0, -0.07)], darken(colour, 0.15), 8, 60, OPEN).rotate(z=-12)
+    return (board + fringe.move(0.03, -0.005, 0)).move(0.36, 1.09, 0).both_sides()
+
+
 def vip_1(skin="skin_fair", locks="white"):
-    coat = darken("violet", 0.25)
+    skin, locks, coat, trousers = dyes(skin, locks, darken("blue", 0.45), "ink")
     return (head(skin, SHORT, face(skin, "stone", False), ears(skin), hair(SHORT, locks, 0.04, 62), top_hat(),
                  moustache(locks))
-            + body(torso(coat, "ink"), shirt_front("white"), bow_tie("gold"),
-                   buttons("gold", 30).both_sides())
-            + arms("white", coat, True) + legs("ink", "gold"))
+            + body(torso(coat, trousers), shirt_front("white"), collar("white"), bow_tie("gold"),
+                   buttons("gold", 30).both_sides(), epaulette("gold"))
+            + arms("white", coat, True) + legs(trousers, "gold"))
 
 
 def vip_2(skin="skin_tan", locks=mix("wood_dark", "red", 0.2)):
-    gown = darken("red", 0.12)
-    return (head(skin, LONG, face(skin, locks, False), hair(LONG, locks, 0.07), crown())
-            + body(torso(gown, gown), skirt(gown, "gold", 0.26, 0.46), collar("white"),
-                   stud(0.06, "gold", 0, 0.97))
+    skin, locks, gown, fur = dyes(skin, locks, darken("violet", 0.1), "white")
+    return (head(skin, BOB, face(skin, locks, False), hair(BOB, locks, 0.07), bun(locks, 0.17), crown())
+            + body(torso(gown, gown), skirt(gown, "gold", 0.3, 0.38), stole(fur), stud(0.06, "gold", 0, 0.92))
             + arms("white", gown, True) + legs("white", "gold", 0.085))
 
 
-def vip_3(skin=DEEP, locks=lighten("pink", 0.1)):
+def vip_3(skin=DEEP, locks=BLACK):
+    skin, locks, jacket, trousers = dyes(skin, locks, "gold", "violet")
     return (head(skin, SWEPT, face(skin, BLACK), hair(SWEPT, locks), quiff(locks), sunglasses(), headphones())
-            + body(torso("gold", "white"), shirt_front("ink"), stud(0.055, "gold", 0, 0.98))
-            + arms(skin, "gold", True) + legs("white", "violet"))
+            + body(torso(jacket, trousers), shirt_front("ink"), collar("ink"))
+            + arms(skin, jacket, True) + legs(trousers, "white"))
 
 
 for person in (player, cashier, employee, customer_1, customer_2, customer_3, customer_4, customer_5,

@@ -8,6 +8,7 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in uvec4 joints;
 layout(location = 4) in vec4 weights;
 layout(location = 5) in mat3x4 transform;  // rows
+layout(location = 8) in mat4x3 dyes;       // what multiplies the colour of each dye
 
 uniform mat4 viewProjection;
 
@@ -54,7 +55,10 @@ void main() {
     // The cofactors keep normals upright on a squashed or stretched mesh.
     vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
     vec3 facing = normalize(normal * mat3(cross(y, z), cross(z, x), cross(x, y)));
-    shaded = color.rgb * mix(ground, sky, facing.y * 0.5 + 0.5);
+    // The alpha holds the vertex's dye, 0 for none.
+    int dye = int(color.a * 255.0 + 0.5);
+    vec3 own = dye == 0 ? color.rgb : color.rgb * dyes[dye - 1];
+    shaded = own * mix(ground, sky, facing.y * 0.5 + 0.5);
 
     // Looking the shadow up a little above the surface keeps it from shading itself.
     vec3 inMap = (shadowProjection * vec4(world + facing * shadowOffset, 1.0)).xyz * 0.5 + 0.5;

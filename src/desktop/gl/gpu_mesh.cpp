@@ -49,7 +49,10 @@ void GpuMesh::UploadColors() {
     colors.reserve(_mesh.vertices.size());
     for (const engine::Vertex& vertex : _mesh.vertices) {
         const engine::Vec4 color = glm::convertLinearToSRGB(vertex.color);
-        colors.push_back(ColorBytes({color.r, color.g, color.b}));
+        // The alpha, which an opaque mesh has no use for, says which dye the vertex takes.
+        glm::u8vec4 bytes = ColorBytes({color.r, color.g, color.b});
+        bytes.a = vertex.dye;
+        colors.push_back(bytes);
     }
     Upload(GL_ARRAY_BUFFER, _colors, colors, GL_STATIC_DRAW);
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(glm::u8vec4), 0);

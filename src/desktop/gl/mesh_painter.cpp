@@ -1,5 +1,6 @@
 #include "desktop/gl/mesh_painter.h"
 
+#include <cstddef>
 #include <optional>
 
 #include <fmt/core.h>
@@ -19,6 +20,7 @@ constexpr size_t kJointsPerCall = 341;
 /// that run alongside the work on vertices, which takes a seventh off a full frame.
 constexpr int kTrianglesPerFlush = 8000;
 constexpr GLuint kTransformInput = 5;
+constexpr GLuint kDyesInput = 8;
 
 glm::mat3x4 RowsOf(const engine::Mat4& transform) {
     return glm::transpose(transform);
@@ -152,13 +154,20 @@ const Shader& MeshPainter::UseShader(const DrawList& list, const engine::DrawLig
 
 void MeshPainter::UploadInstances(Instances instances) {
     _instanceData.clear();
-    for (const MeshInstance* instance : instances) _instanceData.push_back(RowsOf(instance->transform));
+    for (const MeshInstance* instance : instances) {
+        glm::mat4x3 dyes(engine::kOne, engine::kOne, engine::kOne, engine::kOne);
+        for (size_t i = 0; i < instance->dyes.size(); ++i) dyes[static_cast<int>(i)] = instance->dyes[i];
+        _instanceData.push_back({RowsOf(instance->transform), dyes});
+    }
     Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instanceData, GL_STREAM_DRAW);
 
-    for (GLuint row = 0; row < 3; ++row) {
-        SetAttribute(kTransformInput + row, 4, GL_FLOAT, sizeof(glm::mat3x4), row * sizeof(glm::vec4));
-        glVertexAttribDivisor(kTransformInput + row, 1);
-    }
+    for (GLuint row = 0; row < 3; ++row)
+        SetAttribute(kTransformInput + row, 4, GL_FLOAT, sizeof(InstanceData), row * sizeof(glm::vec4));
+    for (GLuint dye = 0; dye < engine::kDyeCount; ++dye)
+        SetAttribute(kDyesInput + dye, 3, GL_FLOAT, sizeof(InstanceData),
+                     offsetof(InstanceData, dyes) + dye * sizeof(glm::vec3));
+    for (GLuint input = kTransformInput; input < kDyesInput + engine::kDyeCount; ++input)
+        glVertexAttribDivisor(input, 1);
 }
 
 void MeshPainter::UploadJoints(Instances instances) {

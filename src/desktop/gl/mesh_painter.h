@@ -6,6 +6,7 @@
 
 #include <glm/gtc/type_precision.hpp>
 #include <glm/mat3x4.hpp>
+#include <glm/mat4x3.hpp>
 
 #include "desktop/gl/draw_counts.h"
 #include "desktop/gl/gpu_mesh.h"
@@ -59,6 +60,11 @@ private:
         std::vector<const engine::MeshInstance*> instances;
     };
 
+    struct InstanceData {
+        glm::mat3x4 rows;
+        glm::mat4x3 dyes;
+    };
+
     void Paint(const engine::DrawList& list, const engine::DrawLight& light, Pass pass, int& triangles,
                int& drawCalls);
     Group& GroupOf(const engine::Mesh& mesh, bool posed);
@@ -74,7 +80,7 @@ private:
     std::vector<Group*> _gathered;
     GlBuffer _instanceBuffer;
     GlBuffer _jointBuffer;
-    std::vector<glm::mat3x4> _instanceData;
+    std::vector<InstanceData> _instanceData;
     std::vector<glm::mat3x4> _jointRows;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <span>
 
@@ -46,6 +47,13 @@ Material MaterialOf(const tinygltf::Model& file, const tinygltf::Primitive& prim
     const auto& source = At(file.materials, primitive.material, "material");
     const auto& factor = source.pbrMetallicRoughness.baseColorFactor;
     return {source.name, factor.size() == 4 ? Vec4(glm::make_vec4(factor.data())) : Vec4(1.f)};
+}
+
+uint8_t DyeOf(float alpha) {
+    const long dye = std::lround((1.f - alpha) * 8.f);
+    if (dye < 0 || dye > kDyeCount)
+        throw ContentError(fmt::format("a vertex colour has the alpha {}", alpha));
+    return static_cast<uint8_t>(dye);
 }
 
 void AppendIndices(Mesh& mesh, const VertexReader& reader, const tinygltf::Primitive& primitive) {
@@ -102,7 +110,8 @@ void AppendPrimitive(Mesh& mesh, const tinygltf::Model& file, const tinygltf::Pr
     // Indices go first: they count from the vertices that the mesh has so far.
     AppendIndices(mesh, reader, primitive);
     for (size_t v = 0; v < reader.count; ++v)
-        mesh.vertices.push_back({Mirrored(positions[v]), Mirrored(normals[v]), colors[v] * tint});
+        mesh.vertices.push_back(
+            {Mirrored(positions[v]), Mirrored(normals[v]), colors[v] * tint, DyeOf(colors[v].a)});
     if (!jointOfSlot.empty()) AppendSkin(mesh, reader, primitive.attributes, jointOfSlot);
     AppendShapes(mesh, reader, primitive.targets);
 }
@@ -131,6 +140,30 @@ Bounds BoundsOf(const Mesh& mesh) {
     return {low, high};
 }
 
+/// The extra "dyes" of a mesh holds the red, green and blue of each dye as modelled, or -1 for a dye that it
+/// does not use.
+std::array<std::optional<Vec3>, kDyeCount> DyeColorsOf(const Mesh& mesh, const tinygltf::Value& extras) {
+    std::array<std::optional<Vec3>, kDyeCount> colors;
+    if (extras.Has("dyes")) {
+        const tinygltf::Value& numbers = extras.Get("dyes");
+        if (!numbers.IsArray() || numbers.ArrayLen() != 3 * kDyeCount)
+            throw ContentError(fmt::format("its dyes are not {} numbers", 3 * kDyeCount));
+        for (int dye = 0; dye < kDyeCount; ++dye) {
+            Vec3 color;
+            for (int channel = 0; channel < 3; ++channel) {
+                const tinygltf::Value& number = numbers.Get(dye * 3 + channel);
+                if (!number.IsNumber()) throw ContentError("its dyes are not numbers");
+                color[channel] = static_cast<float>(number.GetNumberAsDouble());
+            }
+            if (color.r >= 0) colors[dye] = glm::clamp(color, 0.f, 1.f);
+        }
+    }
+    for (const Vertex& vertex : mesh.vertices)
+        if (vertex.dye > 0 && !colors[vertex.dye - 1])
+            throw ContentError(fmt::format("dye {} has no colour", vertex.dye));
+    return colors;
+}
+
 }  // namespace
 
 Mesh ImportMesh(const tinygltf::Model& file, const tinygltf::Mesh& source,
@@ -142,6 +175,7 @@ Mesh ImportMesh(const tinygltf::Model& file, const tinygltf::Mesh& source,
         mesh.blendShapes = NamedShapes(source);
         for (const auto& primitive : source.primitives) AppendPrimitive(mesh, file, primitive, jointOfSlot);
         mesh.bounds = BoundsOf(mesh);
+        mesh.dyeColors = DyeColorsOf(mesh, source.extras);
         return mesh;
     } catch (const ContentError& error) {
         throw ContentError(fmt::format("mesh \"{}\": {}", source.name, error.what()));

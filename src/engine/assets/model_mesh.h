@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,16 @@ struct Bounds {
     Vec3 max = kZero;
 };
 
+/// How many dyes a mesh may take: parts such as skin, hair and clothes that each person recolours.
+inline constexpr int kDyeCount = 4;
+
 struct Vertex {
     Vec3 position{0.f};
     Vec3 normal{0.f};
     Vec4 color{1.f};  ///< Linear: the vertex colour times the material's base colour.
+    /// 1 to `kDyeCount` for a vertex that takes that dye, 0 for one that keeps its colour. A model gives it
+    /// as the alpha of its vertex colour: 1 - dye / 8.
+    uint8_t dye = 0;
 };
 
 /// The joints that move a vertex, as indices into the mesh's skeleton. The weights add up to 1.
@@ -55,6 +62,9 @@ struct Mesh : Asset {
     std::vector<BlendShape> blendShapes;
     std::vector<Material> materials;
     Bounds bounds;  ///< Holds the mesh at rest and with each blend shape at its full weight.
+    /// The sRGB colour that each dye has in the model, which a dyed instance turns into its own; none for a
+    /// dye that the mesh does not use.
+    std::array<std::optional<Vec3>, kDyeCount> dyeColors;
 };
 
 }  // namespace engine

@@ -55,6 +55,8 @@ struct MeshInstance {
     std::span<const Mat4> joints =
         {};  ///< One to a joint of the mesh's skeleton, in the mesh's space; none at rest.
     std::span<const float> blendWeights = {};  ///< One to a blend shape; 100 is the whole shape.
+    /// What multiplies the sRGB colour of the vertices of each dye; none leaves the colours as modelled.
+    std::span<const Vec3> dyes = {};
 };
 
 /// The camera that a frame is seen through. Its projection maps depth to -1..1.

@@ -22,8 +22,20 @@ void MeshRenderer::Draw(DrawList& list, const Visibility& visibility) {
     if (!inView && !(_castsShadow && visibility.SeesShadowOf(box))) return;
 
     MeshInstance instance{_mesh, transform, inView, _castsShadow};
+    if (!_dyes.empty()) {
+        for (int i = 0; i < kDyeCount; ++i) {
+            const std::optional<Vec3>& own = _mesh->dyeColors[i];
+            const bool isDyed = own && i < static_cast<int>(_dyes.size());
+            _dyeFactors[i] = isDyed ? Vec3(_dyes[i].r, _dyes[i].g, _dyes[i].b) / glm::max(*own, 0.01f) : kOne;
+        }
+        instance.dyes = _dyeFactors;
+    }
     Deform(instance);
     list.AddMesh(instance);
+}
+
+void MeshRenderer::SetDyes(std::span<const Color> colors) {
+    _dyes.assign(colors.begin(), colors.end());
 }
 
 void MeshRenderer::ListFields(Fields& fields) {

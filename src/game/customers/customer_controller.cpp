@@ -4,6 +4,7 @@
 #include "game/customers/customer_npc.h"
 #include "game/customers/customer_state_manager.h"
 #include "game/shelves/shelves_controller.h"
+#include "game/walking/wardrobe.h"
 
 namespace Units::CustomerNpcs {
 namespace {
@@ -49,6 +50,7 @@ CustomerNpc& CustomerController::EnableCustomerNpc() {
     CustomerNpc& customer = _npcFactory->GetProduct(0);
     _customer = &customer;
     customer.OnRelease(Entrance().Position(), &GetNode());
+    Wardrobe::Dress(customer);
     customer.GetNode().SetRotation(Entrance().Rotation());
     customer.InitNpc();
     customer.CustomerStateManager->ManuallyStartStateMachine();
@@ -56,6 +58,7 @@ CustomerNpc& CustomerController::EnableCustomerNpc() {
 }
 
 void CustomerController::DisableNpc(CustomerNpc& npc) {
+    Wardrobe::Undress(npc);
     _npcFactory->AddToPool(npc);
     CountDeparture();
 }

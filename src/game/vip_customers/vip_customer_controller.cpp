@@ -2,6 +2,7 @@
 
 #include "game/vip_customers/vip_customer_npc.h"
 #include "game/vip_customers/vip_customer_state_manager.h"
+#include "game/walking/wardrobe.h"
 
 namespace Units::VipCustomerNpcs {
 
@@ -17,12 +18,14 @@ VipCustomerNpc& VipCustomerController::EnableCustomerNpc() {
     CountArrival();
     VipCustomerNpc& customer = _npcFactory->GetProduct(0);
     customer.OnRelease(Entrance().Position(), &GetNode());
+    Wardrobe::Dress(customer);
     customer.Initialize();
     customer.StateManager->ManuallyStartStateMachine();
     return customer;
 }
 
 void VipCustomerController::DisableNpc(VipCustomerNpc& npc) {
+    Wardrobe::Undress(npc);
     _npcFactory->AddToPool(npc);
     CountDeparture();
 }

@@ -15,14 +15,17 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 /// A small .glb to bend and break: one red triangle on the tip of a two-joint arm that lies along glTF's +X,
-/// with a blend shape, and a clip that raises the arm by a quarter turn.
+/// with a blend shape, and a clip that raises the arm by a quarter turn. `kAlphas` are the places of the
+/// colours' alphas among the numbers.
 class ArmFile {
 public:
+    static constexpr size_t kAlphas[] = {21, 25, 29};
+
     ArmFile() {
         const float half = std::sqrt(0.5f);
         const json attributes = {{"POSITION", Add("VEC3", 3, {2, 0, 0, 3, 0, 0, 2, 1, 0})},
                                  {"NORMAL", Add("VEC3", 3, {1, 0, 0, 1, 0, 0, 1, 0, 0})},
-                                 {"COLOR_0", Add("VEC3", 3, {0.5f, 1, 1, 1, 1, 1, 1, 1, 1})},
+                                 {"COLOR_0", Add("VEC4", 3, {0.5f, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})},
                                  {"JOINTS_0", Add("VEC4", 3, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0})},
                                  {"WEIGHTS_0", Add("VEC4", 3, {2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0})}};
         const json primitive = {{"attributes", attributes},
@@ -119,6 +122,41 @@ TEST(Model, AClipPosesTheSkinAsItDidBeforeTheMirroring) {
     }
 }
 
+TEST(Model, AVertexTakesTheDyeOfItsAlphaAndTheMeshNamesTheDyesColours) {
+    ArmFile file;
+    file.numbers[ArmFile::kAlphas[1]] = 0.875f;
+    file.numbers[ArmFile::kAlphas[2]] = 0.5f;
+    file.document["meshes"][0]["extras"]["dyes"] = {0.2, 0.4, 0.6, -1, -1, -1, -1, -1, -1, 1, 2, 0.5};
+    Assets assets = AssetsWith(file.Bytes());
+    const Mesh& mesh = assets.Load<Mesh>("arm");
+
+    std::vector<int> dyes;
+    for (const Vertex& vertex : mesh.vertices) dyes.push_back(vertex.dye);
+    EXPECT_THAT(dyes, testing::ElementsAre(0, 1, 4, 0, 1, 4));
+    EXPECT_THAT(mesh.dyeColors[0].value_or(Vec3(-1)), Near(Vec3(0.2f, 0.4f, 0.6f)));
+    EXPECT_FALSE(mesh.dyeColors[1] || mesh.dyeColors[2]);
+    EXPECT_THAT(mesh.dyeColors[3].value_or(Vec3(-1)), Near(Vec3(1, 1, 0.5f))) << "clamped";
+
+    const struct {
+        float alpha;
+        json dyes;
+        const char* complaint;
+    } broken[] = {
+        {0.875f, json(), "dye 1 has no colour"},
+        {0.875f, json::array({-1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}), "dye 1 has no colour"},
+        {0.25f, json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), "alpha"},
+        {-0.5f, json(), "alpha"},
+    };
+    for (const auto& c : broken) {
+        ArmFile damaged;
+        damaged.numbers[ArmFile::kAlphas[0]] = c.alpha;
+        if (!c.dyes.is_null()) damaged.document["meshes"][0]["extras"]["dyes"] = c.dyes;
+        EXPECT_THAT([&] { AssetsWith(damaged.Bytes()).Load<Model>("arm"); },
+                    ThrowsMessage<ContentError>(HasSubstr(c.complaint)))
+            << c.alpha;
+    }
+}
+
 TEST(Model, ABrokenFileIsReportedInOneLineThatNamesIt) {
     const struct {
         const char* place;
@@ -137,6 +175,7 @@ TEST(Model, ABrokenFileIsReportedInOneLineThatNamesIt) {
         {"/meshes/0/primitives/0/indices", 99, "accessor"},
         {"/meshes/0/primitives/0/material", 5, "material 5"},
         {"/meshes/0/primitives/1/targets", json::array(), "blend shapes"},
+        {"/meshes/0/extras/dyes", json::array({1, 0, 0}), "dyes"},
         {"/nodes/0/children", json::array({1}), "circle"},
         {"/skins/0/joints", json::array({0}), "joint"},
         {"/animations/0/channels/0/target/node", 8, "node 8"},
