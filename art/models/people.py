@@ -212,20 +212,39 @@ def customer_6(skin="skin_tan", locks="wood_dark", wool="terracotta", coat="teal
             + arms(skin, coat, True) + legs("slate", "wood_dark"))
 
 
-def customer_7():
-    return customer_1(DEEP, "soil", "amber")
+# The figures above again, with other hair.
 
 
-def customer_8():
-    return customer_4("skin_tan", BLACK, "red", JEANS)
+def customer_7(skin=DEEP, locks="soil", dress="amber"):
+    skin, locks, dress, shoes = dyes(skin, locks, dress, "white")
+    return (head(skin, BOB, face(skin, locks), hair(BOB, locks, 0.07), bun(locks, 0.17))
+            + body(torso(dress, dress), skirt(dress, "white"), collar("white"))
+            + arms(skin, dress, False) + legs(skin, shoes, 0.085))
 
 
-def customer_9():
-    return customer_5("skin_fair", GINGER, "teal", "white", "white")
+def customer_8(skin="skin_tan", locks=BLACK, stripes="red", shorts=JEANS):
+    skin, locks, stripes, shorts = dyes(skin, locks, stripes, shorts)
+    # The curls hide the ears.
+    return (head(skin, SHORT, face(skin, locks), hair(SHORT, locks, 0.04, 70), curls(locks))
+            + body(torso("white", shorts, stripes))
+            + arms(skin, stripes, False) + legs(shorts, "red"))
 
 
-def customer_10():
-    return customer_6("skin_fair", BLONDE, "blue", "red")
+def customer_9(skin="skin_fair", locks=GINGER, dress="teal", trim="white"):
+    skin, locks, dress, trim = dyes(skin, locks, dress, trim)
+    return (head(skin, PARTED, face(skin, locks, False), hair(PARTED, locks), tail(locks, "white", 180, 40))
+            + body(torso("white", dress), skirt(dress, trim),
+                   panel([(0.76, 40), (1, 38)], dress, lift=0.026),
+                   (strap(30, dress) + strap(152, dress)).both_sides())
+            + arms(skin, "white", True) + legs("white", trim, 0.085))
+
+
+def customer_10(skin="skin_fair", locks=BLONDE, coat="blue", scarf="red"):
+    skin, locks, coat, scarf = dyes(skin, locks, coat, scarf)
+    return (head(skin, SWEPT, face(skin, darken(locks)), ears(skin), hair(SWEPT, locks), quiff(locks),
+                 glasses("ink"), moustache(locks))
+            + body(torso(coat, "slate"), collar(scarf), buttons("cream"))
+            + arms(skin, coat, True) + legs("slate", "wood_dark"))
 
 
 def stole(colour):
