@@ -17,21 +17,25 @@ inline Vec2 RightOf(Vec2 direction) {
     return {direction.y, -direction.x};
 }
 
-/// A turned rectangle on the ground.
+/// A turned rectangle on the ground, or the ellipse inside it for what is round.
 struct Footprint {
     Vec2 center{0.f};
     Vec2 forward{0.f, 1.f};
     Vec2 halfSize{0.5f};  ///< To the right, and forward.
+    bool isRound = false;
 
     bool operator==(const Footprint&) const = default;
 
-    Footprint Grown(float margin) const { return {center, forward, halfSize + margin}; }
-
-    bool Contains(Vec2 point) const {
+    /// How far the point is from it, 0 inside; from an ellipse that is not a circle, a little more.
+    float DistanceTo(Vec2 point) const {
         const Vec2 offset = point - center;
-        return std::abs(glm::dot(offset, RightOf(forward))) <= halfSize.x &&
-               std::abs(glm::dot(offset, forward)) <= halfSize.y;
+        const Vec2 local = glm::abs(Vec2(glm::dot(offset, RightOf(forward)), glm::dot(offset, forward)));
+        if (!isRound) return glm::length(glm::max(local - halfSize, 0.f));
+        const float reach = glm::length(local / glm::max(halfSize, 1e-6f));
+        return reach <= 1 ? 0.f : glm::length(local) * (1 - 1 / reach);
     }
+
+    bool Contains(Vec2 point) const { return DistanceTo(point) <= 0; }
 
     /// Half the size of the axis-aligned rectangle round it.
     Vec2 Extent() const { return glm::abs(RightOf(forward)) * halfSize.x + glm::abs(forward) * halfSize.y; }

@@ -12,6 +12,7 @@ REGISTER_TYPE(NavObstacle);
 void NavBox::ListFields(Fields& fields) {
     fields("center", _center);
     fields.Required("size", _size);
+    fields("round", _isRound);
     // The mesh has tiles for no more, and a slip of some zeroes would take for ever to bake.
     constexpr float kLargestSide = 240;
     if (std::max(std::abs(_size.x), std::abs(_size.z)) > kLargestSide) throw ContentError("size: too large");
@@ -32,7 +33,8 @@ Footprint NavBox::WorldFootprint() const {
     const Vec2 forward = Normalized(OnGround(node.Forward()));
     return {.center = OnGround(node.Position() + node.Rotation() * _center),
             .forward = forward == Vec2(0) ? OnGround(kForward) : forward,
-            .halfSize = glm::abs(OnGround(_size)) / 2.f};
+            .halfSize = glm::abs(OnGround(_size)) / 2.f,
+            .isRound = _isRound};
 }
 
 void NavBox::Imprint(NavMesh& mesh, const std::optional<Footprint>& footprint) {

@@ -28,6 +28,8 @@ private:
     NavMesh::Layer _layer;
     Vec3 _center = kZero;
     Vec3 _size = kOne;
+    /// Round things take the ellipse inside the box.
+    bool _isRound = false;
     std::optional<Footprint> _imprint;
 };
 

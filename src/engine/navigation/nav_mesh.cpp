@@ -122,7 +122,7 @@ bool NavMesh::IsWayOutClear(Vec2 from, Vec2 to) const {
         const Vec2 point = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(samples));
         const bool onFloor = std::ranges::any_of(_floors, [&](auto& floor) { return floor.Contains(point); });
         const bool blocked = std::ranges::any_of(_obstacles, [&](const Footprint& obstacle) {
-            return obstacle.Grown(kMargin).Contains(point) && !obstacle.Grown(kMargin).Contains(from);
+            return obstacle.DistanceTo(point) <= kMargin && obstacle.DistanceTo(from) > kMargin;
         });
         if (blocked || (wasOnFloor && !onFloor)) return false;
         wasOnFloor = onFloor;

@@ -20,19 +20,20 @@ constexpr float kMaxOutlineErrorCells = 1.1f;
 constexpr int kHeadroomCells = 3;
 constexpr int kClimbCells = 1;
 
-/// Calls `visit(x, z)` for each cell of the grid at `origin` whose middle one of the footprints covers.
+/// Calls `visit(x, z)` for each cell of the grid at `origin` whose middle is within `margin` of one of the
+/// footprints.
 template <class Visit>
 void ForEachCoveredCell(Vec2 origin, std::span<const Footprint> footprints, float margin, Visit visit) {
     const auto cellAt = [origin](Vec2 point) {
         return Vec2i(glm::clamp((point - origin) / kCellSize + 0.5f, 0.f, float{kCells}));
     };
     for (const Footprint& footprint : footprints) {
-        const Footprint grown = footprint.Grown(margin);
-        const Vec2i begin = cellAt(grown.center - grown.Extent() - kCellSize / 2);
-        const Vec2i end = cellAt(grown.center + grown.Extent() + kCellSize / 2);
+        const Vec2 extent = footprint.Extent() + margin + kCellSize / 2;
+        const Vec2i begin = cellAt(footprint.center - extent);
+        const Vec2i end = cellAt(footprint.center + extent);
         for (int z = begin.y; z < end.y; ++z)
             for (int x = begin.x; x < end.x; ++x)
-                if (grown.Contains(origin + (Vec2(x, z) + 0.5f) * kCellSize)) visit(x, z);
+                if (footprint.DistanceTo(origin + (Vec2(x, z) + 0.5f) * kCellSize) <= margin) visit(x, z);
     }
 }
 
@@ -49,7 +50,8 @@ bool FindFreeCells(rcContext& context, Vec2 origin, std::span<const Footprint> f
         !rcErodeWalkableArea(&context, kRadiusCells, cells))
         return false;
 
-    // Obstacles are grown, not eroded round: their outlines stay straight, and no wall is too thin to count.
+    // Obstacles are grown rather than eroded round, so that no wall is too thin to count. Their corners grow
+    // round, as the agents are: whoever pushes past one slides round it.
     ForEachCoveredCell(origin, obstacles, kAgentRadius, [&](int x, int z) {
         const rcCompactCell& cell = cells.cells[x + z * kCells];
         std::fill_n(cells.areas + cell.index, cell.count, RC_NULL_AREA);

@@ -71,7 +71,8 @@ TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAndIsWalkedRound) {
     world.NodeAt("Shelf").SetActive(true);
     EXPECT_TRUE(world.RunUntil(
         [&] {
-            EXPECT_TRUE(std::abs(Where(ann).x) > 1.3f || std::abs(Where(ann).z) > 3.3f);
+            const Vec2 outside = glm::max(glm::abs(OnGround(Where(ann))) - Vec2(1, 3), 0.f);
+            EXPECT_GT(glm::length(outside), kAgentRadius - 0.05f);
             return HasArrived(*ann);
         },
         4));
@@ -110,6 +111,60 @@ TEST_P(NavAgents, MovingSlidesAlongWallsAndIgnoresTheCrowd) {
     push({8, 0, 4});
     EXPECT_THAT(Where(ann), Near(Vec3(-1 - kAgentRadius, 0, 2), 0.07f));
     EXPECT_THAT(ann->Velocity(), Near(Vec3(0, 0, 4), 0.01f));
+}
+
+/// A wall along x at z = 4 of three pieces, one of them a pillar, and a round pot and a square box out in the
+/// open.
+struct NavPushes : testing::TestWithParam<int> {
+    NavPushes() {
+        world.Load(R"([
+            {"name": "Floor", "components": {"NavFloor": {"size": [30, 0, 30]}}},
+            {"name": "Wall", "position": [0, 0, 4], "components": {
+                "NavObstacle#west": {"center": [-4, 0, 0], "size": [6, 1, 0.5]},
+                "NavObstacle#pillar": {"size": [0.8, 1, 0.5]},
+                "NavObstacle#east": {"center": [4, 0, 0], "size": [6, 1, 0.5]}}},
+            {"name": "Pot", "position": [0, 0, -4], "components": {"NavObstacle": {"size": [0.8, 1, 0.8], "round": true}}},
+            {"name": "Box", "position": [6, 0, -4], "components": {"NavObstacle": {"size": [0.8, 1, 0.8]}}},
+            {"name": "Ann", "components": {"NavAgent": {"avoidsOthers": false}}}])");
+        ann = &world.At<NavAgent>("Ann");
+    }
+
+    /// Pushes for a second.
+    void Push(Vec3 velocity) {
+        for (int frame = 0; frame < GetParam(); ++frame) {
+            ann->Move(velocity / static_cast<float>(GetParam()));
+            world.Step();
+        }
+    }
+    Vec3 Where() const { return ann->GetNode().Position(); }
+
+    support::TestWorld world{GetParam()};
+    NavAgent* ann = nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(, NavPushes, testing::Values(60, 30, 15), testing::PrintToStringParamName());
+
+TEST_P(NavPushes, AtASlantIntoAWallSlidePastItsJoins) {
+    // Into the wall by 10 to 40 degrees: what is left of the push is along the wall, and the joins do not
+    // hold it. (Pieces that meet should be flush: a step where one stands out holds whoever slides into it.)
+    for (const float degrees : {10.f, 25.f, 40.f}) {
+        ann->Warp({-5, 0, 3});
+        Push({0, 0, 6});
+        const Vec3 push = 6.f * Vec3(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
+        Push(push);
+        Push(push);
+        EXPECT_GT(Where().x, -5 + 2 * 0.75f * push.x) << degrees;
+    }
+}
+
+TEST_P(NavPushes, IntoARoundThingTurnAlongItsSide) {
+    // A push a little off its middle goes round a round pot, and round the corner of a square box.
+    for (const auto& [name, offset] : {std::pair{"Pot", 0.3f}, {"Box", 0.5f}}) {
+        const Vec3 middle = world.NodeAt(name).Position();
+        ann->Warp(middle + Vec3(offset, 0, -2));
+        Push({0, 0, 3});
+        Push({0, 0, 3});
+        EXPECT_GT(Where().z, middle.z + 1) << name;
+    }
 }
 
 TEST_P(NavAgents, SwitchedOffTheyLeaveTheNodeAloneAndLaterStartFromIt) {
