@@ -241,7 +241,7 @@ def vip_lounge():
     return floor, [
         run(low_wall, 7, 16, 12, 16), run(low_wall, 16.4, 16, 21, 16), run(glass_wall, 21, 16, 21, 25),
         run(glass_wall, 7, 23, 7, 25), *pillars((12, 16), (16.4, 16), top=lantern()), *pillars((21, 25), (7, 25)),
-        at(sofa("red"), 20.25, 17.6, 270), at(round_table("gold"), 7.75, 21.2), at(palm("gold"), 7.85, 24.1), at(topiary("gold"), 20.3, 24.1),
+        at(sofa("red"), 20.25, 17.6, 270), at(round_table("gold"), 7.75, 21.2), at(palm("gold"), 7.8, 16.75), at(topiary("gold"), 20.3, 19.3),
     ]
 
 
@@ -253,7 +253,7 @@ def conservatory():
     return floor, [
         run(glass_wall, 7, 34, 21, 34, height=2.6, arched=True), run(glass_wall, 7, 25, 7, 34), run(glass_wall, 21, 25, 21, 34),
         *pillars((7, 34), (21, 34), height=2.8), *(at(palm("gold"), x, 33.2) for x in (11.95, 16.45)),
-        at(sofa("violet"), 20.25, 26.8, 270), at(topiary("gold"), 7.7, 30.6), at(barrel("violet"), 7.75, 33.2), at(barrel("violet"), 20.25, 33.2),
+        at(sofa("violet"), 20.25, 27.2, 270), at(topiary("gold"), 7.7, 30.6), at(barrel("violet"), 7.75, 33.2), at(barrel("violet"), 20.25, 33.2),
     ]
 
 
@@ -281,7 +281,7 @@ save_site("office", [run(low_wall, -7, 16.3, -7, 19.5, colour="wood_light")],
 save_site("east_wing", [run(planter_wall, 7, 0.3, 7, 15.7, seed=1), at(topiary(), 6.25, 7.7), at(barrel("gold"), 6.25, 12.3)],
           [at(building_site(), 9.6, 8), at(tree(1), 11, 12.6), at(tree(2, "pink"), 15, 5), at(tree(5), 18.5, 11),
            at(flower_bed(2.8, 1.7, 2), 9.8, 3.6), at(bush(0.7), 14.3, 10), at(rock(0.6), 18.5, 3), run(fence, 7.4, 0.1, 21, 0.1)])
-save_site("west_wing", [run(planter_wall, -7, 0.3, -7, 15.7), at(barrel("violet"), -6.25, 5.9), at(topiary(), -6.25, 12.6)],
+save_site("west_wing", [run(planter_wall, -7, 0.3, -7, 15.7), at(barrel("violet"), -6.25, 10.3), at(topiary(), -6.25, 12.6)],
           [at(building_site(), -9.6, 8.4), at(tree(4, "pink"), -12.6, 10.4), at(tree(6), -15.5, 5), at(fir(), -18.5, 11.5),
            at(flower_bed(2.8, 1.7, 5), -9.8, 3.6), at(bush(0.7, 4), -9.4, 13.6), at(rock(0.6, 2), -19, 3), run(fence, -21, 0.1, -7.4, 0.1)])
 save_site("vip_lounge", [run(hedge, 7.3, 16.1, 20.7, 16.1)],

@@ -1,7 +1,9 @@
+#include <queue>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/office/hr_upgrade_so.h"
@@ -26,12 +28,14 @@ struct Place {
     const Node* node;
     Vec3 point;
     const SpriteRenderer* mark = nullptr;
+    /// The player goes there too, not only customers or staff.
+    bool isThePlayers = false;
 };
 
 std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
     std::vector<Place> places;
-    const auto add = [&](const Node& node, Vec3 offset) {
-        places.push_back({&node, node.Position() + node.Rotation() * offset});
+    const auto add = [&](const Node& node, Vec3 offset, bool isThePlayers = true) {
+        places.push_back({&node, node.Position() + node.Rotation() * offset, nullptr, isThePlayers});
     };
     const auto each = [&](const char* type, auto visit) {
         const auto components = PlacedInStore(type);
@@ -39,25 +43,33 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
         for (const auto& [path, fields] : components) visit(world.NodeAt(path), fields);
     };
 
-    for (const auto& [type, list] : {std::pair{"Shelf", "_customerTargetPoints"},
-                                     {"Shelf", "_workerTargetPoints"},
-                                     {"Checkout", "customerTargetPoints"},
-                                     {"VipShelfQueue", "customerTargetPoints"}}) {
-        each(type, [&, list = list](const Node& node, const JsonValue& fields) {
-            const JsonValue spots = fields.Member(list).value();
-            for (std::size_t i = 0; i < spots.ListSize(); ++i) {
-                Navigation::CheckoutTargetPoint spot;
-                Fields::Read(spots[i], spot);
-                add(node, spot.SnapPoint);
-            }
-        });
+    // The player puts plants down where a shelf's first customer stands.
+    struct Spots {
+        const char* type;
+        const char* list;
+        bool isTheFirstThePlayers;
+    };
+    for (const auto& [type, list, isTheFirstThePlayers] :
+         {Spots{"Shelf", "_customerTargetPoints", true},
+          {"Shelf", "_workerTargetPoints", false},
+          {"Checkout", "customerTargetPoints", false},
+          {"VipShelfQueue", "customerTargetPoints", false}}) {
+        each(type,
+             [&, list = list, isTheFirst = isTheFirstThePlayers](const Node& node, const JsonValue& fields) {
+                 const JsonValue spots = fields.Member(list).value();
+                 for (std::size_t i = 0; i < spots.ListSize(); ++i) {
+                     Navigation::CheckoutTargetPoint spot;
+                     Fields::Read(spots[i], spot);
+                     add(node, spot.SnapPoint, isTheFirst && i == 0);
+                 }
+             });
     }
     for (const char* type : {"MoneyStackArea", "HrInteractable", "PlayerUpgradesInteractable"})
         each(type, [&](const Node& node, const JsonValue&) { add(node, kZero); });
     // A register's floor mark goes when a cashier takes the place.
     each("CheckoutRegister", [&](Node& node, const JsonValue& fields) {
         Node* mark = node.Find(fields.Member("interactSpriteRenderer")->AsString());
-        places.push_back({&node, node.Position(), &mark->Require<SpriteRenderer>()});
+        places.push_back({&node, node.Position(), &mark->Require<SpriteRenderer>(), true});
     });
     each("StorageShelf", [&](const Node& node, const JsonValue&) { add(node, 2.f * kForward); });
     each("TrashBin", [&](const Node& node, const JsonValue&) { add(node, 1.3f * kForward); });
@@ -65,9 +77,197 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
         add(*node.Find(fields.Member("interactTransform")->AsString()), kZero);
     });
     for (const char* door : {"Places/Entrance", "Places/Exit", "Places/VipEntrance", "Places/VipExit"})
-        add(world.NodeAt(door), kZero);
+        add(world.NodeAt(door), kZero, false);
     return places;
 }
+
+/// How far the middle of each point of the floor is from the nearest obstacle or edge of the floor, on a fine
+/// grid over the floors that are active now.
+class Clearance {
+public:
+    static constexpr float kCell = 0.05f;
+
+    Clearance() {
+        std::vector<Footprint> floors;
+        std::vector<Footprint> obstacles;
+        for (const NavFloor* floor : Scene::Current().FindAll<NavFloor>())
+            if (floor->IsActive()) floors.push_back(floor->WorldFootprint());
+        for (const NavObstacle* obstacle : Scene::Current().FindAll<NavObstacle>())
+            if (obstacle->IsActive()) obstacles.push_back(obstacle->WorldFootprint());
+
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Footprint& floor : floors) {
+            low = glm::min(low, floor.center - floor.Extent());
+            high = glm::max(high, floor.center + floor.Extent());
+        }
+        _origin = low - 1.f;
+        _size = Vec2i((high - low + 2.f) / kCell) + 1;
+        std::vector<bool> isFree(_size.x * _size.y, false);
+        const auto cover = [&](const std::vector<Footprint>& footprints, bool free) {
+            for (const Footprint& footprint : footprints) {
+                const Vec2i first = glm::max(CellOf(footprint.center - footprint.Extent()) - 1, Vec2i(0));
+                const Vec2i last = glm::min(CellOf(footprint.center + footprint.Extent()) + 1, _size - 1);
+                for (int z = first.y; z <= last.y; ++z)
+                    for (int x = first.x; x <= last.x; ++x)
+                        if (footprint.Contains(PointOf({x, z}))) isFree[Index({x, z})] = free;
+            }
+        };
+        cover(floors, true);
+        cover(obstacles, false);
+        MeasureDistances(isFree);
+    }
+
+    float At(Vec2 point) const { return _distances[Index(CellOf(point))]; }
+
+    /// The shortest walk from `from` to within `reach` of each of `to` that keeps `halfWidth` of free floor
+    /// to either side, from its start to its end; empty where there is none. Walks go between the middles of
+    /// neighbouring squares of twice the grid's size.
+    std::vector<std::vector<Vec2>> Walks(Vec2 from, const std::vector<Vec2>& to, float halfWidth,
+                                         float reach) const {
+        // Straight, slanting and a knight's move: no way is longer than the straight line by more than 3%.
+        static constexpr Vec2i kSteps[] = {{1, 0},  {-1, 0},  {0, 1},  {0, -1}, {1, 1},  {1, -1},
+                                           {-1, 1}, {-1, -1}, {2, 1},  {2, -1}, {-2, 1}, {-2, -1},
+                                           {1, 2},  {1, -2},  {-1, 2}, {-1, -2}};
+        constexpr float kInfinite = std::numeric_limits<float>::infinity();
+        const Vec2i size = _size / 2;
+        const auto index = [&](Vec2i square) {
+            return static_cast<std::size_t>(square.y) * size.x + square.x;
+        };
+        const auto isInside = [&](Vec2i square) {
+            return glm::all(glm::greaterThanEqual(square, Vec2i(0))) && glm::all(glm::lessThan(square, size));
+        };
+        const auto middleOf = [&](Vec2i square) { return _origin + (Vec2(square) + 0.5f) * (2 * kCell); };
+        const auto squareOf = [&](Vec2 point) { return Vec2i(glm::floor((point - _origin) / (2 * kCell))); };
+        const auto isOpen = [&](Vec2i square) {
+            if (!isInside(square)) return false;
+            for (const Vec2i part : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)})
+                if (_distances[Index(square * 2 + part)] < halfWidth) return false;
+            return true;
+        };
+
+        std::vector<float> walked(static_cast<std::size_t>(size.x) * size.y, kInfinite);
+        std::vector<Vec2i> cameFrom(walked.size());
+        using Step = std::pair<float, Vec2i>;
+        const auto later = [](const Step& a, const Step& b) { return a.first > b.first; };
+        std::priority_queue<Step, std::vector<Step>, decltype(later)> open(later);
+        if (const Vec2i start = squareOf(from); isOpen(start)) {
+            walked[index(start)] = 0;
+            cameFrom[index(start)] = start;
+            open.push({0.f, start});
+        }
+        while (!open.empty()) {
+            const auto [length, square] = open.top();
+            open.pop();
+            if (length > walked[index(square)]) continue;
+            for (const Vec2i step : kSteps) {
+                const Vec2i next = square + step;
+                // A long step crosses the squares beside its middle.
+                if (!isOpen(next) || !isOpen(square + step / 2) || !isOpen(square + step - step / 2))
+                    continue;
+                const float further = length + 2 * kCell * glm::length(Vec2(step));
+                if (further >= walked[index(next)]) continue;
+                walked[index(next)] = further;
+                cameFrom[index(next)] = square;
+                open.push({further, next});
+            }
+        }
+
+        std::vector<std::vector<Vec2>> walks;
+        const int squares = static_cast<int>(reach / (2 * kCell)) + 1;
+        for (const Vec2 goal : to) {
+            std::optional<Vec2i> end;
+            float best = kInfinite;
+            for (int z = -squares; z <= squares; ++z)
+                for (int x = -squares; x <= squares; ++x) {
+                    const Vec2i square = squareOf(goal) + Vec2i(x, z);
+                    const float left = glm::distance(middleOf(square), goal);
+                    if (isInside(square) && left <= reach && walked[index(square)] + left < best)
+                        std::tie(end, best) = std::pair(square, walked[index(square)] + left);
+                }
+            std::vector<Vec2>& walk = walks.emplace_back();
+            for (Vec2i square = end.value_or(Vec2i(0)); end; square = cameFrom[index(square)]) {
+                walk.push_back(middleOf(square));
+                if (cameFrom[index(square)] == square) break;
+            }
+            std::ranges::reverse(walk);
+        }
+        return walks;
+    }
+
+    /// How much free floor there is to either side of a walk, at its narrowest, leaving out its ends: at each
+    /// point, the most clearance across the walk within `halfWidth` to either side.
+    std::pair<float, Vec2> Narrowest(const std::vector<Vec2>& walk, float halfWidth, float ends) const {
+        std::pair narrowest(std::numeric_limits<float>::infinity(), Vec2(0));
+        float along = 0;
+        std::vector<float> fromStart{0};
+        for (std::size_t i = 1; i < walk.size(); ++i)
+            fromStart.push_back(along += glm::distance(walk[i - 1], walk[i]));
+        for (std::size_t i = 1; i + 1 < walk.size(); ++i) {
+            if (fromStart[i] < ends || along - fromStart[i] < ends) continue;
+            const Vec2 across = RightOf(Normalized(walk[i + 1] - walk[i - 1]));
+            float widest = At(walk[i]);
+            for (const float side : {-1.f, 1.f})
+                for (float offset = kCell; offset <= halfWidth && widest < halfWidth; offset += kCell) {
+                    const float here = At(walk[i] + across * (side * offset));
+                    if (here <= 0) break;
+                    widest = std::max(widest, here);
+                }
+            if (widest < narrowest.first) narrowest = {widest, walk[i]};
+        }
+        return narrowest;
+    }
+
+private:
+    Vec2i CellOf(Vec2 point) const { return Vec2i(glm::floor((point - _origin) / kCell)); }
+    Vec2 PointOf(Vec2i cell) const { return _origin + (Vec2(cell) + 0.5f) * kCell; }
+    std::size_t Index(Vec2i cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
+
+    /// The exact distance transform of the blocked cells, a row and then a column at a time.
+    void MeasureDistances(const std::vector<bool>& isFree) {
+        constexpr float kFar = 1e12f;
+        std::vector<float> squared(isFree.size());
+        for (std::size_t i = 0; i < isFree.size(); ++i) squared[i] = isFree[i] ? kFar : 0.f;
+        const auto pass = [&](int count, int lines, auto index) {
+            std::vector<float> line(count);
+            std::vector<float> result(count);
+            std::vector<int> parabolas(count);
+            std::vector<float> bounds(count + 1);
+            for (int l = 0; l < lines; ++l) {
+                for (int i = 0; i < count; ++i) line[i] = squared[index(i, l)];
+                int k = 0;
+                parabolas[0] = 0;
+                bounds[0] = -kFar;
+                bounds[1] = kFar;
+                for (int q = 1; q < count; ++q) {
+                    const auto meet = [&](int p) {
+                        return ((line[q] + q * q) - (line[p] + p * p)) / (2.f * (q - p));
+                    };
+                    float s = meet(parabolas[k]);
+                    while (s <= bounds[k]) s = meet(parabolas[--k]);
+                    parabolas[++k] = q;
+                    bounds[k] = s;
+                    bounds[k + 1] = kFar;
+                }
+                k = 0;
+                for (int q = 0; q < count; ++q) {
+                    while (bounds[k + 1] < q) ++k;
+                    const int p = parabolas[k];
+                    result[q] = (q - p) * (q - p) + line[p];
+                }
+                for (int i = 0; i < count; ++i) squared[index(i, l)] = result[i];
+            }
+        };
+        pass(_size.x, _size.y, [&](int i, int l) { return Index({i, l}); });
+        pass(_size.y, _size.x, [&](int i, int l) { return Index({l, i}); });
+        _distances.resize(squared.size());
+        for (std::size_t i = 0; i < squared.size(); ++i) _distances[i] = std::sqrt(squared[i]) * kCell;
+    }
+
+    Vec2 _origin{0.f};
+    Vec2i _size{0};
+    std::vector<float> _distances;
+};
 
 /// Buys the whole store, choosing among what is on sale in one of several ways.
 class BuyingOrder : public testing::TestWithParam<const char*> {
@@ -120,6 +320,59 @@ TEST_P(BuyingOrder, LeadsToEveryAreaWithEveryPlaceInReach) {
 
 INSTANTIATE_TEST_SUITE_P(StoreContent, BuyingOrder, testing::Values("Cheapest", "Dearest", "Random"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// The player reaches every place that he needs through passages that are wider than he is, with room to
+/// spare, and no gap that looks open but is narrower offers him a shorter way: with nothing bought, after
+/// each purchase of the tutorial and with everything bought.
+TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
+    // His diameter is twice the agent's radius; the rest is room to spare. At a place he may squeeze by as
+    // much as that room, since he has arrived.
+    constexpr float kWide = 0.55f;
+    constexpr float kReach = kWide - kAgentRadius;
+    // A gap of half a metre looks open to whoever steers him.
+    constexpr float kLooksOpen = 0.25f;
+
+    StoreWorld world;
+    world.Boot();
+    const std::vector<Place> places = PlacesOfTheStore(world);
+    const auto check = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        std::vector<std::string> names{"the player's start"};
+        std::vector<Vec2> goals{OnGround(world.PlayerPosition())};
+        for (const Place& place : places)
+            if (place.isThePlayers && place.IsInUse()) {
+                names.push_back(place.node->Path());
+                goals.push_back(OnGround(place.point));
+            }
+        for (const Area* onSale : world.AreasOnSale()) {
+            names.push_back("the price of " + onSale->Id());
+            goals.push_back(OnGround(onSale->MarkerPosition()));
+        }
+        const Clearance clearance;
+        for (std::size_t from = 0; from < goals.size(); ++from) {
+            const auto walks = clearance.Walks(goals[from], goals, kLooksOpen, kReach);
+            for (std::size_t to = from + 1; to < goals.size(); ++to) {
+                EXPECT_FALSE(walks[to].empty()) << "from " << names[from] << " to " << names[to];
+                const auto [halfWidth, where] = clearance.Narrowest(walks[to], kWide, kWide);
+                EXPECT_GE(halfWidth, kWide)
+                    << "from " << names[from] << " to " << names[to] << ", at " << where.x << ", " << where.y;
+            }
+        }
+    };
+
+    check("with nothing bought");
+    for (const std::string& id : TutorialAreaIds()) {
+        world.Area(id).Unlock();
+        world.Run(0.2);
+        check("after buying " + id);
+    }
+    for (const std::string& id : FinalAreaIds()) world.Area(id).SetUnlockable();
+    for (auto onSale = world.AreasOnSale(); !onSale.empty(); onSale = world.AreasOnSale()) {
+        onSale.front()->Unlock();
+        world.Run(0.2);
+    }
+    check("with everything bought");
+}
 
 TEST(StoreContent, SaveKeysAreUnique) {
     const StoreWorld world;
