@@ -3,15 +3,22 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
+#include "engine/physics/trigger.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_rect.h"
+#include "game/checkout/checkout.h"
+#include "game/money/money_stack_area.h"
 #include "game/office/hr_upgrade_so.h"
 #include "game/office/player_upgrades_so.h"
 #include "game/shelves/shelf.h"
 #include "game/shelves/shelves_controller.h"
 #include "game/storage/storage_controller.h"
 #include "game/storage/storage_shelf.h"
+#include "game/unlocking/world_unlockable_interactable.h"
+#include "playtest/prepared_save.h"
 #include "playtest/store_content.h"
 #include "playtest/store_world.h"
 
@@ -372,6 +379,81 @@ TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
         world.Run(0.2);
     }
     check("with everything bought");
+}
+
+/// A tile on the floor as it is drawn, about the middle of its node and along its node's axes.
+struct DrawnTile {
+    Node* node;
+    Vec2 center;
+    Vec2 halfSize;
+};
+
+DrawnTile UnderSprite(Node& node, const char* sprite) {
+    return {&node, Vec2(0), node.Find(sprite)->Require<SpriteRenderer>().Size() / 2.f};
+}
+
+/// Counts whether the player is in the volume of its node.
+struct PlayerCounter : Component {
+    void OnTriggerEnter(Trigger& other) override {
+        count += other.GetNode().Get<Units::Players::Player>() != nullptr;
+    }
+    void OnTriggerExit(Trigger& other) override {
+        count -= other.GetNode().Get<Units::Players::Player>() != nullptr;
+    }
+
+    int count = 0;
+};
+
+/// A tile reacts once the player's feet stand plainly on it as it is drawn, from whichever side he comes:
+/// with the circle of his feet, as wide as his trigger, a fifth of a metre inside, and not yet at a tenth.
+void ExpectReactsWhenPlainlyOn(StoreWorld& world, const std::vector<DrawnTile>& tiles) {
+    constexpr float kPlainly = 0.2f;
+    constexpr float kBarely = 0.1f;
+    Node& player = world.Player().GetNode();
+    // Put where he is wanted, not where he can walk.
+    world.Player().Agent().SetEnabled(false);
+    for (const DrawnTile& tile : tiles) {
+        const auto& counter = tile.node->Add<PlayerCounter>();
+        for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
+            for (const auto& [depth, reacts] : {std::pair{kPlainly, true}, {kBarely, false}}) {
+                const float along = glm::dot(glm::abs(side), tile.halfSize) + kAgentRadius - depth;
+                player.SetPosition(tile.node->LocalToWorld(FromGround(tile.center + side * along)));
+                world.Run(0.2);
+                EXPECT_EQ(counter.count, reacts ? 1 : 0) << tile.node->Path() << " from " << side.x << ", "
+                                                         << side.y << " at " << depth << " inside";
+            }
+    }
+}
+
+TEST(StoreContent, PricesReactWhenThePlayerPlainlyStandsOnThem) {
+    StoreWorld world(15);
+    world.Boot();
+    std::vector<DrawnTile> tiles;
+    for (auto* marker : Scene::Current().FindAll<ShopSystem::WorldUnlockableInteractable>()) {
+        Node& canvas = *marker->GetNode().Find("Canvas");
+        const Vec2 size = canvas.Find("Panel")->Require<UiRect>().Size() * canvas.WorldScale().x;
+        tiles.push_back({&marker->GetNode(), Vec2(0), size / 2.f});
+    }
+    EXPECT_FALSE(tiles.empty());
+    ExpectReactsWhenPlainlyOn(world, tiles);
+}
+
+TEST(StoreContent, MatsAndSpotsReactWhenThePlayerPlainlyStandsOnThem) {
+    StoreWorld world(15);
+    SaveFullStore();
+    world.Boot();
+    std::vector<DrawnTile> tiles;
+    // The counter's rug lies before its bench, as modelled.
+    for (auto* counter : Scene::Current().FindAll<StorageShelf>())
+        tiles.push_back({&counter->GetNode(), Vec2(0, 1.72f), Vec2(1.25f, 0.675f)});
+    for (const char* desk :
+         {"/Extensions/Office/Unlocked/PlayerDesk/Spot", "/Extensions/Office/Unlocked/HrDesk/Spot"})
+        tiles.push_back(UnderSprite(world.NodeAt(desk), "Mark"));
+    for (auto* pile : Scene::Current().FindAll<CurrencySystem::MoneyStackArea>())
+        tiles.push_back(UnderSprite(pile->GetNode(), "Pad"));
+    for (auto* checkout : Scene::Current().FindAll<Checkout>())
+        tiles.push_back(UnderSprite(*checkout->GetNode().Find("Register"), "Spot"));
+    ExpectReactsWhenPlainlyOn(world, tiles);
 }
 
 TEST(StoreContent, SaveKeysAreUnique) {
