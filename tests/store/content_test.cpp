@@ -456,6 +456,18 @@ TEST(StoreContent, MatsAndSpotsReactWhenThePlayerPlainlyStandsOnThem) {
     ExpectReactsWhenPlainlyOn(world, tiles);
 }
 
+TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {
+    StoreWorld world;
+    world.Boot();
+    std::vector<Place> places = PlacesOfTheStore(world);
+    // People come and go through the doors, and do not stand there.
+    std::erase_if(places, [](const Place& place) { return place.node->Path().starts_with("/Places/"); });
+    for (auto one = places.begin(); one != places.end(); ++one)
+        for (auto other = one + 1; other != places.end(); ++other)
+            EXPECT_GE(distance(OnGround(one->point), OnGround(other->point)), 2 * kAgentRadius)
+                << one->node->Path() << " and " << other->node->Path();
+}
+
 TEST(StoreContent, SaveKeysAreUnique) {
     const StoreWorld world;
     for (const auto& [type, field] : {std::pair{"PurchasableWorldObject", "ID"},

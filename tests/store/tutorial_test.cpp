@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_box.h"
 #include "engine/time/time.h"
 #include "game/staff/employee_npc.h"
 #include "playtest/store_content.h"
@@ -33,7 +35,19 @@ protected:
             ASSERT_TRUE(round < 10 && FetchPlants() && StockShelf() && Serve() && Linger(12) && Collect())
                 << id;
         const int next = Objective() + 1;
+        const bool wasCarrying = world.Player().IsCarrying();
         ASSERT_TRUE(world.WalkTo(area.MarkerPosition()) && Reaches(next)) << id;
+
+        // He stood on the price, inside what now appears. He is moved out of it, and it hands him nothing
+        // before he walks up to it.
+        Linger(1.5);
+        const NavAgent& player = world.Player().Agent();
+        for (const NavObstacle* obstacle : area.GetNode().GetAllInChildren<NavObstacle>())
+            EXPECT_GT(obstacle->WorldFootprint().DistanceTo(OnGround(player.GetNode().Position())),
+                      player.Radius() - 0.01f)
+                << id;
+        EXPECT_EQ(world.Player().IsCarrying(), wasCarrying) << id;
+        EXPECT_EQ(Objective(), next) << id;
     }
 
     StoreWorld world{GetParam()};

@@ -26,13 +26,17 @@ struct Footprint {
 
     bool operator==(const Footprint&) const = default;
 
-    /// How far the point is from it, 0 inside; from an ellipse that is not a circle, a little more.
+    /// How far the point lies outside it; below zero inside, by about how far it lies from the nearest side.
+    /// From an ellipse that is not a circle, a little more.
     float DistanceTo(Vec2 point) const {
         const Vec2 offset = point - center;
         const Vec2 local = glm::abs(Vec2(glm::dot(offset, RightOf(forward)), glm::dot(offset, forward)));
-        if (!isRound) return glm::length(glm::max(local - halfSize, 0.f));
+        if (!isRound) {
+            const Vec2 outside = local - halfSize;
+            return glm::length(glm::max(outside, Vec2(0.f))) + std::min(std::max(outside.x, outside.y), 0.f);
+        }
         const float reach = glm::length(local / glm::max(halfSize, 1e-6f));
-        return reach <= 1 ? 0.f : glm::length(local) * (1 - 1 / reach);
+        return reach > 1 ? glm::length(local) * (1 - 1 / reach) : (reach - 1) * std::min(halfSize.x, halfSize.y);
     }
 
     bool Contains(Vec2 point) const { return DistanceTo(point) <= 0; }

@@ -23,6 +23,9 @@ NavAgent::~NavAgent() = default;
 void NavAgent::ListFields(Fields& fields) {
     fields("speed", _speed);
     fields("stoppingDistance", _stoppingDistance);
+    fields("radius", _radius);
+    // The mesh keeps the middle of every agent this far from obstacles, and no further.
+    if (_radius <= 0 || _radius > kAgentRadius) throw ContentError("radius: out of range");
     fields("autoRotates", _autoRotates);
     fields("avoidsOthers", _avoidsOthers);
 }
@@ -56,7 +59,10 @@ void NavAgent::Warp(Vec3 position) {
 void NavAgent::Move(Vec3 offset) {
     if (!IsActive()) return;
     SystemOf<NavSystem>().Mesh();
-    if (FindFooting()) Slide(OnGround(offset));
+    if (!FindFooting()) return;
+    const Vec2 from = OnGround(_route->Position());
+    Slide(OnGround(offset));
+    SystemOf<NavSystem>().HoldBack(*this, from);
 }
 
 float NavAgent::RemainingDistance() const {

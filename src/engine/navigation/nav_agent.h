@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/math/math.h"
+#include "engine/navigation/nav_tile.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -12,9 +13,10 @@ namespace engine {
 class NavRoute;
 struct Pedestrian;
 
-/// Keeps its node on the navigation mesh and walks it to a destination, giving way to other agents. Nobody is
-/// ever pushed or blocked by another. Switched off, it forgets its destination and leaves the node to others,
-/// but is still walked round; switched on, it starts from where the node is.
+/// Keeps its node on the navigation mesh and walks it to a destination, giving way to other agents by their
+/// radii. Nobody is ever pushed by another, but one that is moved by hand is held by whoever it walks into.
+/// Switched off, it forgets its destination and leaves the node to others, but is still walked round;
+/// switched on, it starts from where the node is.
 class NavAgent final : public Component {
 public:
     NavAgent();
@@ -26,7 +28,8 @@ public:
     Vec3 Destination() const;
     /// Puts it there, standing and without a destination.
     void Warp(Vec3 position);
-    /// Moves it at once, sliding along obstacles. It does nothing while the agent is switched off.
+    /// Moves it at once, sliding along obstacles and round other agents. It does nothing while the agent is
+    /// switched off.
     void Move(Vec3 offset);
 
     bool IsPathPending() const { return _path == Path::Pending; }
@@ -42,6 +45,8 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
     float StoppingDistance() const { return _stoppingDistance; }
+    /// Of the circle on the ground that it takes up, and keeps others out of.
+    float Radius() const { return _radius; }
     /// Whether it turns its node the way it walks.
     bool AutoRotates() const { return _autoRotates; }
     void SetAutoRotates(bool autoRotates) { _autoRotates = autoRotates; }
@@ -65,6 +70,7 @@ private:
 
     float _speed = 3.5f;
     float _stoppingDistance = 0;
+    float _radius = kAgentRadius;
     bool _autoRotates = true;
     bool _avoidsOthers = true;
 

@@ -28,12 +28,12 @@ void NavBox::OnMoved() {
     SystemOf<NavSystem>()._movedBoxes.push_back(this);
 }
 
-Footprint NavBox::WorldFootprint() const {
+Footprint NavBox::WorldFootprint(Vec3 center, Vec3 size) const {
     const Node& node = GetNode();
     const Vec2 forward = Normalized(OnGround(node.Forward()));
-    return {.center = OnGround(node.Position() + node.Rotation() * _center),
+    return {.center = OnGround(node.Position() + node.Rotation() * center),
             .forward = forward == Vec2(0) ? OnGround(kForward) : forward,
-            .halfSize = glm::abs(OnGround(_size)) / 2.f,
+            .halfSize = glm::abs(OnGround(size)) / 2.f,
             .isRound = _isRound};
 }
 
@@ -42,6 +42,18 @@ void NavBox::Imprint(NavMesh& mesh, const std::optional<Footprint>& footprint) {
     if (_imprint) mesh.Remove(_layer, *_imprint);
     _imprint = footprint;
     if (_imprint) mesh.Add(_layer, *_imprint);
+}
+
+void NavObstacle::ListFields(Fields& fields) {
+    NavBox::ListFields(fields);
+    fields("clearedCenter", _clearedCenter);
+    fields("clearedSize", _clearedSize);
+}
+
+void NavObstacle::OnEnable() {
+    NavBox::OnEnable();
+    SystemOf<NavSystem>().MakeRoom(WorldFootprint());
+    if (_clearedSize) SystemOf<NavSystem>().MakeRoom(WorldFootprint(_clearedCenter, *_clearedSize));
 }
 
 }  // namespace engine

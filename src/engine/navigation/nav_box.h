@@ -14,10 +14,13 @@ public:
     void OnDisable() override;
     void OnMoved() override;
 
-    Footprint WorldFootprint() const;
+    Footprint WorldFootprint() const { return WorldFootprint(_center, _size); }
 
 protected:
     explicit NavBox(NavMesh::Layer layer) : _layer(layer) {}
+
+    /// Of a box in the node's frame.
+    Footprint WorldFootprint(Vec3 center, Vec3 size) const;
 
 private:
     friend class NavSystem;
@@ -39,10 +42,19 @@ public:
     NavFloor() : NavBox(NavMesh::Layer::Floor) {}
 };
 
-/// A wall, a fixture or a closed lot.
+/// A wall, a fixture or a closed lot. Whoever stands on it when it appears is moved out at once to the
+/// nearest free floor, and so is whoever stands where the fixture is used (where one is served, say), when a
+/// box of its own is given for that.
 class NavObstacle final : public NavBox {
 public:
     NavObstacle() : NavBox(NavMesh::Layer::Obstacle) {}
+
+    void ListFields(Fields& fields) override;
+    void OnEnable() override;
+
+private:
+    Vec3 _clearedCenter = kZero;
+    std::optional<Vec3> _clearedSize;
 };
 
 }  // namespace engine

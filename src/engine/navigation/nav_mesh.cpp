@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -90,6 +91,28 @@ std::optional<NavSpot> NavMesh::FindFreeSpot(Vec3 point) {
     for (const float range : kWayOutRanges)
         if (const std::optional<NavSpot> wayOut = FindWayOut(point, range)) return wayOut;
     return std::nullopt;
+}
+
+std::optional<NavSpot> NavMesh::FindFreeSpotOutside(const Footprint& area, Vec3 point, float margin) {
+    // Straight out through each side, the nearest first, as far as the floor allows.
+    const Vec2 right = RightOf(area.forward);
+    const Vec2 offset = OnGround(point) - area.center;
+    const Vec2 local(glm::dot(offset, right), glm::dot(offset, area.forward));
+    std::array<std::pair<float, Vec2>, 4> exits;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float side : {-1.f, 1.f}) {
+            Vec2 exit = local;
+            exit[axis] = side * (area.halfSize[axis] + margin + kOnMeshTolerance);
+            exits[2 * axis + (side > 0)] = {std::abs(exit[axis] - local[axis]), exit};
+        }
+    }
+    std::ranges::sort(exits, {}, &std::pair<float, Vec2>::first);
+    for (const Vec2 exit : exits | std::views::values) {
+        const Vec2 ground = area.center + right * exit.x + area.forward * exit.y;
+        const std::optional<NavSpot> spot = FindFreeSpot(FromGround(ground));
+        if (spot && area.DistanceTo(OnGround(spot->position)) >= margin) return spot;
+    }
+    return FindFreeSpot(point);
 }
 
 std::optional<NavSpot> NavMesh::FindWayOut(Vec3 point, float range) {

@@ -19,9 +19,17 @@ public:
 
     void Step(float deltaTime);
 
+    /// Moves every agent that stands in the area, or nearer to it than its radius, to the free floor nearest
+    /// to it outside, at once.
+    void MakeRoom(const Footprint& area);
+
 private:
     friend class NavAgent;
     friend class NavBox;
+
+    /// Moves the agent back out of everybody whom its last move, from `from`, took it into, as far as the
+    /// floor allows.
+    void HoldBack(NavAgent& mover, Vec2 from);
 
     NavMesh _mesh;
     std::vector<NavBox*> _movedBoxes;

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kPersonalSpace = 0.9f;  // between two middles; less than the gap between queue spots
+constexpr float kElbowRoom = 0.2f;  // between two people; the gap between queue spots leaves more
 constexpr float kSightRange = 4.f;
 constexpr float kForesight = 0.8f;       // seconds
 constexpr float kShortestDodge = 0.15f;  // seconds
@@ -27,11 +27,12 @@ Vec2 Dodge(const Pedestrian& self, Vec2 wanted, float foresight, std::span<const
         const float time = approach > 0.f ? std::min(approach / glm::dot(closing, closing), foresight) : 0.f;
         const Vec2 miss = offset - closing * time;
         const float gap = glm::length(miss);
-        if (gap >= kPersonalSpace) continue;
+        const float personalSpace = self.radius + other.radius + kElbowRoom;
+        if (gap >= personalSpace) continue;
         // Head on, both keep to their right. Two who walk as one part by their order in the crowd.
         const float side = approach > 0.f || &self < &other ? 1.f : -1.f;
         const Vec2 away = gap > 0.01f ? -miss / gap : RightOf(glm::normalize(wanted)) * side;
-        dodge += away * (kPersonalSpace - gap) / std::max(time, kShortestDodge);
+        dodge += away * (personalSpace - gap) / std::max(time, kShortestDodge);
     }
     return dodge * kEagerness;
 }

@@ -10,6 +10,7 @@ namespace engine {
 struct Pedestrian {
     Vec2 position{0.f};
     Vec2 velocity{0.f};
+    float radius = 0.f;
 };
 
 /// Where a walker wants to go.

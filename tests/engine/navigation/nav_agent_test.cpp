@@ -23,6 +23,8 @@ struct NavAgents : testing::TestWithParam<int> {
             {"name": "Floor", "components": {"NavFloor": {"size": [30, 0, 30]}}},
             {"name": "Shelf", "active": false, "rotation": [0, 90, 0],
              "components": {"NavObstacle": {"size": [6, 1, 2]}}},
+            {"name": "Counter", "active": false, "position": [0, 0, 8],
+             "components": {"NavObstacle": {"size": [4, 1, 2], "clearedCenter": [0, 0, -1.5], "clearedSize": [4, 1, 5]}}},
             {"name": "Ann", "position": [-6, 0, 0], "components": {"NavAgent": {"speed": 6}}},
             {"name": "Bob", "position": [6, 0, 10], "components": {"NavAgent": {"stoppingDistance": 0.5}}}])");
         ann = &world.At<NavAgent>("Ann");
@@ -64,11 +66,13 @@ TEST_P(NavAgents, ArriveWithoutOvershootAndThenStandStill) {
     EXPECT_EQ(bob->TripTime(), 0);
 }
 
-TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAndIsWalkedRound) {
+TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAtOnceAndIsWalkedRound) {
     bob->Warp({0.5f, 0, 1});
     ann->SetDestination({6, 0, -1});
     world.Run(0.2);
     world.NodeAt("Shelf").SetActive(true);
+    // Before anything else can see him there.
+    EXPECT_THAT(Where(bob), Near(Vec3(1 + bob->Radius(), 0, 1), 0.07f));
     EXPECT_TRUE(world.RunUntil(
         [&] {
             const Vec2 outside = glm::max(glm::abs(OnGround(Where(ann))) - Vec2(1, 3), 0.f);
@@ -83,6 +87,31 @@ TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAndIsWalkedRound) {
     EXPECT_NEAR(NavSystem::FindPath({-3, 0, 1}, {3, 0, 1}).Length(), 6, 0.01f);
 }
 
+TEST_P(NavAgents, WhatAnObstacleClearsRoundItselfIsLeftAtOnceByWhoeverStandsThere) {
+    struct Case {
+        Vec3 at;
+        Vec3 movedTo;
+    };
+    // The box that is cleared reaches from z = 4 to 9 at x from -2 to 2; the obstacle itself from z = 7 to 9.
+    const Case cases[] = {
+        {{0, 0, 8.5f}, {0, 0, 9 + kAgentRadius}},    // inside the obstacle, nearer its back
+        {{0, 0, 5}, {0, 0, 4 - kAgentRadius}},       // in front of it, where it is used
+        {{-1.8f, 0, 6}, {-2 - kAgentRadius, 0, 6}},  // beside
+        {{3, 0, 6}, {3, 0, 6}},                      // clear of it
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        world.NodeAt("Counter").SetActive(false);
+        bob->SetEnabled(false);
+        bob->GetNode().SetPosition(c.at);
+        world.NodeAt("Counter").SetActive(true);
+        EXPECT_THAT(Where(bob), Near(c.movedTo, 0.07f)) << "case " << i;
+        bob->SetEnabled(true);
+        world.Step();
+        EXPECT_THAT(Where(bob), Near(c.movedTo, 0.07f)) << "case " << i;
+    }
+}
+
 TEST_P(NavAgents, RoundACornerWhereverSomebodyStandsNearIt) {
     world.NodeAt("Shelf").SetActive(true);
     for (float x = -2.4f; x < 0; x += 0.15f) {
@@ -95,9 +124,8 @@ TEST_P(NavAgents, RoundACornerWhereverSomebodyStandsNearIt) {
     }
 }
 
-TEST_P(NavAgents, MovingSlidesAlongWallsAndIgnoresTheCrowd) {
+TEST_P(NavAgents, MovingSlidesAlongWallsAndRoundOthers) {
     world.NodeAt("Shelf").SetActive(true);
-    bob->Warp({-3, 0, -2});
     ann->Warp({-5, 0, -2});
     const auto push = [&](Vec3 velocity) {
         for (int frame = 0; frame < GetParam(); ++frame) {
@@ -105,12 +133,25 @@ TEST_P(NavAgents, MovingSlidesAlongWallsAndIgnoresTheCrowd) {
             world.Step();
         }
     };
-    push({3, 0, 0});
-    EXPECT_THAT(Where(ann), Near(Vec3(-2, 0, -2)));
-    EXPECT_THAT(Where(bob), Near(Vec3(-3, 0, -2)));
     push({8, 0, 4});
     EXPECT_THAT(Where(ann), Near(Vec3(-1 - kAgentRadius, 0, 2), 0.07f));
     EXPECT_THAT(ann->Velocity(), Near(Vec3(0, 0, 4), 0.01f));
+
+    // Bob holds her, whether he stands or walks, and is not pushed; a little off her line, she slides past.
+    const float apart = ann->Radius() + bob->Radius();
+    for (const bool isWalking : {false, true}) {
+        ann->Warp({-8, 0, -2});
+        bob->Warp({-6, 0, -2});
+        bob->SetSpeed(0);
+        if (isWalking) bob->SetDestination({-12, 0, -2});
+        push({2, 0, 0});
+        EXPECT_THAT(Where(ann), Near(Vec3(-6 - apart, 0, -2), 0.01f)) << isWalking;
+        EXPECT_THAT(Where(bob), Near(Vec3(-6, 0, -2), 0.001f)) << isWalking;
+    }
+    ann->Warp({-8, 0, -2.2f});
+    push({4, 0, 0});
+    EXPECT_GT(Where(ann).x, -5);
+    EXPECT_GE(glm::distance(Where(ann), Where(bob)), apart - 0.001f);
 }
 
 /// A wall along x at z = 4 of three pieces, one of them a pillar, and a round pot and a square box out in the

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_box.h"
 #include "game/unlocking/purchasable_world_object.h"
 
 namespace autoplay {
@@ -44,6 +45,7 @@ Task Playthrough::Watch() {
         _inventory.Observe();
         if (!_isClockRunning) continue;
         KeepTime();
+        MeasureCrowding();
         if (!_report.finished) NotePurchases();
         if (Elapsed() >= _nextAudit && _accounts.IsQuiet()) Audit();
     }
@@ -68,6 +70,26 @@ void Playthrough::KeepTime() {
     float longestWalk = _bot.LongestWalk();
     for (const NavAgent* walker : _walkers) longestWalk = std::max(longestWalk, walker->TripTime());
     _report.longestWalk = std::max<double>(_report.longestWalk, longestWalk);
+}
+
+void Playthrough::MeasureCrowding() {
+    // Agents that are switched off stand somewhere all the same.
+    const auto isThere = [](const auto* component) { return component->GetNode().IsActive(); };
+    float deepest = 0;
+    for (auto walker = _walkers.begin(); walker != _walkers.end(); ++walker) {
+        if (!isThere(*walker)) continue;
+        const Vec2 position = OnGround((*walker)->GetNode().Position());
+        const float radius = (*walker)->Radius();
+        for (auto other = walker + 1; other != _walkers.end(); ++other)
+            if (isThere(*other))
+                deepest =
+                    std::max(deepest, radius + (*other)->Radius() -
+                                          glm::distance(position, OnGround((*other)->GetNode().Position())));
+        for (const NavObstacle* obstacle : _obstacles)
+            if (obstacle->IsActive())
+                deepest = std::max(deepest, radius - obstacle->WorldFootprint().DistanceTo(position));
+    }
+    _report.deepestOverlap = std::max<double>(_report.deepestOverlap, deepest);
 }
 
 void Playthrough::NotePurchases() {
@@ -101,6 +123,8 @@ void Playthrough::Audit() {
     // walked.
     const std::vector<NavAgent*> agents = Scene::Current().FindAll<NavAgent>(true);
     _walkers.assign(agents.begin(), agents.end());
+    const std::vector<NavObstacle*> obstacles = Scene::Current().FindAll<NavObstacle>(true);
+    _obstacles.assign(obstacles.begin(), obstacles.end());
 }
 
 void Playthrough::OnLog(std::string_view message, std::string_view, LogKind kind) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 class NavAgent;
-}
+class NavObstacle;
+}  // namespace engine
 
 namespace autoplay {
 
@@ -37,6 +38,7 @@ private:
     Task Watch();
     void KeepTime();
     void NotePurchases();
+    void MeasureCrowding();
     void Audit();
     void OnLog(std::string_view message, std::string_view origin, LogKind kind);
 
@@ -56,6 +58,7 @@ private:
     std::vector<const Area*> _unbought;
     std::vector<int> _levels;
     std::vector<const NavAgent*> _walkers;
+    std::vector<const NavObstacle*> _obstacles;
     Task _watch;
 };
 

@@ -8,11 +8,12 @@ std::string Report::ToJson() const {
     const auto orNull = [](std::optional<double> time) {
         return time ? fmt::format("{:.1f}", *time) : "null";
     };
-    return fmt::format(R"({{"finished": {}, "game_minutes": {:.2f}, "first_sale_s": {}, "tutorial_s": {}, )"
-                       R"("longest_purchase_gap_s": {:.1f}, "longest_walk_s": {:.1f}, "errors": {}, )"
-                       R"("money_unaccounted": {}, "items_unaccounted": {}}})",
-                       finished, seconds / 60, orNull(firstSale), orNull(tutorialEnd), longestPurchaseGap,
-                       longestWalk, errors, moneyUnaccounted, itemsUnaccounted);
+    return fmt::format(
+        R"({{"finished": {}, "game_minutes": {:.2f}, "first_sale_s": {}, "tutorial_s": {}, )"
+        R"("longest_purchase_gap_s": {:.1f}, "longest_walk_s": {:.1f}, "deepest_overlap": {:.3f}, )"
+        R"("errors": {}, "money_unaccounted": {}, "items_unaccounted": {}}})",
+        finished, seconds / 60, orNull(firstSale), orNull(tutorialEnd), longestPurchaseGap, longestWalk,
+        deepestOverlap, errors, moneyUnaccounted, itemsUnaccounted);
 }
 
 }  // namespace autoplay

@@ -18,6 +18,9 @@ struct Report {
     std::optional<double> tutorialEnd;
     double longestPurchaseGap = 0;
     double longestWalk = 0;
+    /// The most that two characters, each a circle on the floor, were inside each other, or a character was
+    /// inside an obstacle.
+    double deepestOverlap = 0;
     /// The share of the time since the tutorial in which two to four areas were on sale. Not in the JSON.
     double timeWithChoice = 0;
     int errors = 0;
