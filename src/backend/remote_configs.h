@@ -40,12 +40,12 @@ public:
     }
 
     /// Reads a JSON value into a new record. False, and a record of defaults, when the key is missing or its
-    /// value does not parse as one.
+    /// value does not parse as one; then `problem` says which, and is empty for a missing key.
     template <class T>
-    static bool Get(std::string_view key, T& jsonClass) {
+    static bool Get(std::string_view key, T& jsonClass, std::string* problem = nullptr) {
         jsonClass = T{};
         const std::string* value = Find(key);
-        return value && TryFromJson(*value, jsonClass);
+        return value && TryFromJson(*value, jsonClass, problem);
     }
 
 private:

@@ -23,6 +23,8 @@ int ReadEnumerator(const JsonValue& name, std::span<const char* const> names);
 Color ReadColor(const JsonValue& text);
 void WriteNumber(std::string& text, float number);
 void WriteNumber(std::string& text, double number);
+std::string EntryPlace(std::size_t index);
+void ExpectWithin(double number, Limit limit);
 
 template <class T>
 T& ReadReference(const JsonValue& json) {
@@ -49,7 +51,7 @@ void Read(const JsonValue& json, T& value) {
         value.clear();
         value.resize(json.ListSize());
         for (std::size_t i = 0; i < value.size(); ++i)
-            ReadingAt([i] { return "entry " + std::to_string(i); }, [&] { Read(json[i], value[i]); });
+            ReadingAt([i] { return EntryPlace(i); }, [&] { Read(json[i], value[i]); });
     } else if constexpr (kIs<T, std::optional>) {
         Read(json, value.emplace());
     } else if constexpr (NamedEnum<T>) {
@@ -83,6 +85,18 @@ void Read(const JsonValue& json, T& value) {
     }
 }
 
+template <class T>
+void CheckLimit(const T& value, Limit limit) {
+    if constexpr (kIs<T, std::vector>) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            ReadingAt([i] { return EntryPlace(i); }, [&] { CheckLimit(value[i], limit); });
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        ExpectWithin(static_cast<double>(value), limit);
+    } else {
+        value.CheckLimit(limit);
+    }
+}
+
 /// Stored records hold plain data; anything else is written as null.
 template <class T>
 void Write(std::string& text, T& value) {
@@ -113,6 +127,12 @@ void Write(std::string& text, T& value) {
 template <class T>
 void Fields::operator()(std::string_view name, T& value) {
     Visit(name, value, field_values::Reference<T>);
+}
+
+template <class T>
+void Fields::operator()(std::string_view name, T& value, Limit limit) {
+    operator()(name, value);
+    if (_source) ReadingAt(name, [&] { field_values::CheckLimit(value, limit); });
 }
 
 template <class T>

@@ -123,5 +123,16 @@ void WriteNumber(std::string& text, double number) {
     WriteDecimal(text, number);
 }
 
+std::string EntryPlace(std::size_t index) {
+    return "entry " + std::to_string(index);
+}
+
+void ExpectWithin(double number, Limit limit) {
+    if (limit == Limit::ZeroOrMore && !(number >= 0))
+        throw ContentError(fmt::format("must be 0 or more, not {}", number));
+    if (limit == Limit::AboveZero && !(number > 0))
+        throw ContentError(fmt::format("must be above 0, not {}", number));
+}
+
 }  // namespace field_values
 }  // namespace engine

@@ -13,6 +13,10 @@
 
 namespace engine {
 
+/// The numbers that a field of amounts, counts or rates takes: money and durations may be 0, speeds and
+/// capacities may not. A number outside is an error, like one of the wrong type.
+enum class Limit { ZeroOrMore, AboveZero };
+
 /// The visitor to which a component, a data asset or a plain record lists its fields. The one list serves
 /// loading, checking, injection and saving:
 ///
@@ -30,6 +34,10 @@ public:
     /// A value that is left out keeps its default; a reference may not be left out.
     template <class T>
     void operator()(std::string_view name, T& value);
+    /// For a number, or a list of numbers, that must keep within `limit`. A record in such a list says which
+    /// of its numbers the limit is for, in `CheckLimit(Limit)`.
+    template <class T>
+    void operator()(std::string_view name, T& value, Limit limit);
     /// For a reference, or a value from outside, that may be left out or be null.
     template <class T>
     void Optional(std::string_view name, T& value);

@@ -8,9 +8,9 @@ REGISTER_TYPE(HrUpgradesSo);
 REGISTER_TYPE(PlayerUpgradesSo);
 
 void HrUpgradesRemote::ListFields(Fields& fields) {
-    fields("EmployeeUpgrades", EmployeeUpgrades);
-    fields("CapacityUpgrades", CapacityUpgrades);
-    fields("SpeedUpgrades", SpeedUpgrades);
+    fields("EmployeeUpgrades", EmployeeUpgrades, Limit::ZeroOrMore);
+    fields("CapacityUpgrades", CapacityUpgrades, Limit::AboveZero);
+    fields("SpeedUpgrades", SpeedUpgrades, Limit::AboveZero);
 }
 
 void PlayerUpgradesSo::ListFields(Fields& fields) {

@@ -14,9 +14,9 @@ ShopSystem::Office::UpgradeOffer PlayerUpgradesData::OfferAt(PlayerUpgradeType t
 }
 
 void PlayerUpgradesData::ListFields(Fields& fields) {
-    fields("SpeedList", SpeedList);
+    fields("SpeedList", SpeedList, Limit::AboveZero);
     fields("SpeedCostsList", SpeedCostsList);
-    fields("CapacityList", CapacityList);
+    fields("CapacityList", CapacityList, Limit::AboveZero);
     fields("CapacityCostsList", CapacityCostsList);
 }
 

@@ -21,6 +21,11 @@ template <class T>
 struct ValueUpgradeData : UpgradeData {
     std::variant<int, float> GetReward() const override { return Reward; }
 
+    /// The limit of a table is for the values in force: every cost has a meaning.
+    void CheckLimit(Limit limit) const {
+        ReadingAt("Reward", [&] { field_values::CheckLimit(Reward, limit); });
+    }
+
     void ListFields(Fields& fields) {
         fields("MoneyCost", MoneyCost);
         fields("Reward", Reward);

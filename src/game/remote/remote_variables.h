@@ -13,7 +13,7 @@ struct RemoteVariables {
 struct EconomyRemote : TW::Kessit::RemoteInfo {
     int StartMoney = 0;
 
-    void ListFields(Fields& fields) { fields("StartMoney", StartMoney); }
+    void ListFields(Fields& fields) { fields("StartMoney", StartMoney, Limit::ZeroOrMore); }
 };
 
 class EconomyRemoteSo final : public TW::Kessit::RemoteInfoSO<EconomyRemote> {

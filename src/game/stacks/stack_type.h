@@ -38,8 +38,8 @@ constexpr int PoolIndexOf(StackType plant) {
 /// What a product sells for, and in how many bundles that is paid.
 struct StackData {
     void ListFields(Fields& fields) {
-        fields("moneyValue", moneyValue);
-        fields("moneyModelCount", moneyModelCount);
+        fields("moneyValue", moneyValue, Limit::ZeroOrMore);
+        fields("moneyModelCount", moneyModelCount, Limit::AboveZero);
     }
 
     float moneyValue = 25;

@@ -38,10 +38,10 @@ int UserJourneySystemSettings::GetRegularInterDelayDuration(int journey) const {
 }
 
 void UserJourneySystemSettings::ListFields(Fields& fields) {
-    fields("rateUsTimerDuration", rateUsTimerDuration);
-    fields("firstInterTimerDuration", firstInterTimerDuration);
-    fields("regularInterTimerDuration", regularInterTimerDuration);
-    fields("rateUsDelay", rateUsDelay);
-    fields("firstInterDelay", firstInterDelay);
-    fields("regularInterDelay", regularInterDelay);
+    fields("rateUsTimerDuration", rateUsTimerDuration, Limit::ZeroOrMore);
+    fields("firstInterTimerDuration", firstInterTimerDuration, Limit::ZeroOrMore);
+    fields("regularInterTimerDuration", regularInterTimerDuration, Limit::ZeroOrMore);
+    fields("rateUsDelay", rateUsDelay, Limit::ZeroOrMore);
+    fields("firstInterDelay", firstInterDelay, Limit::ZeroOrMore);
+    fields("regularInterDelay", regularInterDelay, Limit::ZeroOrMore);
 }

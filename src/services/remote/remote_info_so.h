@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "backend/remote_configs.h"
+#include "engine/core/log.h"
 #include "framework/prelude.h"
 
 namespace TW::Kessit {
@@ -17,7 +20,8 @@ class RemoteInfoSO<void> : public DataAsset {
 public:
     /// Takes the payload from the default JSON.
     virtual void LoadJSONData() = 0;
-    /// Takes the payload from the remote configuration, else from the default JSON.
+    /// Takes the payload from the remote configuration, else from the default JSON. A remote payload that
+    /// does not parse, or has a number outside its field's limit, is logged and set aside.
     virtual void LoadRemoteValues() = 0;
     /// For the assets whose payload gameplay reads from a static table.
     virtual void FillTables() const {}
@@ -35,7 +39,12 @@ public:
 
     void LoadJSONData() override { remoteInfo = GetJSONFileData(); }
     void LoadRemoteValues() override {
-        if (!DrennicSDK::RemoteConfigs::Get(remoteKey, remoteInfo)) LoadJSONData();
+        std::string problem;
+        if (DrennicSDK::RemoteConfigs::Get(remoteKey, remoteInfo, &problem)) return;
+        if (!problem.empty())
+            Log::Warning(
+                fmt::format("The shipped {} is used, as the remote one cannot be: {}", remoteKey, problem));
+        LoadJSONData();
     }
 
     void ListFields(Fields& fields) override {

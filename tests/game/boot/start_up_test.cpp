@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backend/drennic.h"
 #include "framework/widgets/message_sender.h"
+#include "game/office/office_data.h"
+#include "game/office/player_upgrades_so.h"
 #include "game/remote/products_remote_data.h"
 #include "game/remote/purchasable_remote_data.h"
 #include "game/remote/remote_variables.h"
@@ -9,6 +12,7 @@
 #include "services/boot/loading_screen.h"
 #include "services/boot/scene_controller.h"
 #include "services/boot/system_initializer.h"
+#include "services/journeys/user_journey_system_settings.h"
 #include "services/remote/remote_manager.h"
 #include "services/sdks/outside_sdks.h"
 #include "support/test_world.h"
@@ -19,6 +23,14 @@ using namespace Remote;
 using namespace TW::Kessit;
 using namespace testing;
 using ShopSystem::StackType;
+using ShopSystem::Office::HrUpgradesSo;
+using Units::Players::PlayerUpgradesSO;
+
+/// The payload in force in a remote-tunable asset, as JSON.
+template <class Asset>
+std::string InForce(std::string_view resource) {
+    return LoadAsset<Asset>(resource).ConvertCurrentInfoToJSON();
+}
 
 struct StartUp : Test {
     StartUp() {
@@ -106,6 +118,94 @@ TEST_F(StartUp, RemotePayloadsFillTheTablesAndTheFirstOfTwoEntriesHolds) {
     RemoteManager::Instance()->SetupRemote();
     EXPECT_EQ(RemoteVariables::StartMoney, 200);
     EXPECT_THAT(PurchasableRemoteData::KeyToPriceDataDic, IsEmpty());
+}
+
+TEST_F(StartUp, ARemotePayloadWithANumberOutOfItsRangeLeavesTheShippedOneAndIsLogged) {
+    const std::map<std::string, std::string (*)()> payloads{
+        {"economy", [] { return InForce<EconomyRemoteSo>("SO/Remote/Economy"); }},
+        {"products", [] { return InForce<ProductsRemoteSo>("SO/Remote/Products"); }},
+        {"purchasables", [] { return InForce<PurchasablesRemoteSo>("SO/Remote/Purchasables"); }},
+        {"player_upgrades", [] { return InForce<PlayerUpgradesSO>("SO/Player/Player Upgrade Data"); }},
+        {"staff_upgrades", [] { return InForce<HrUpgradesSo>("SO/Remote/Staff Upgrades"); }},
+        {"user_journey", [] { return InForce<UserJourneySystemSettingsSO>("SO/Remote/User Journey"); }},
+    };
+    struct Case {
+        const char* key;
+        const char* payload;
+        bool isTaken;
+        /// The problem that the log names when the payload is refused, else a part of the payload in force.
+        const char* words;
+    };
+    const Case cases[] = {
+        {"economy", R"({"StartMoney": -1})", false, "StartMoney: must be 0 or more, not -1"},
+        {"economy", R"({"StartMoney": 0})", true, R"("StartMoney":0)"},
+        {"products",
+         R"({"ProductRemoteData": [{"ProductStackType": 5, "ProductStackData": {"moneyValue": 50, "moneyModelCount": 0}}]})",
+         false, "ProductRemoteData: entry 0: ProductStackData: moneyModelCount: must be above 0, not 0"},
+        {"products",
+         R"({"UpgradedProductRemoteData": [{"ProductStackType": 2, "ProductStackData": {"moneyValue": -0.5, "moneyModelCount": 1}}]})",
+         false,
+         "UpgradedProductRemoteData: entry 0: ProductStackData: moneyValue: must be 0 or more, not -0.5"},
+        {"products",
+         R"({"ProductRemoteData": [{"ProductStackType": 5, "ProductStackData": {"moneyValue": 0, "moneyModelCount": 1}}]})",
+         true, R"("moneyValue":0.0,"moneyModelCount":1)"},
+        {"purchasables",
+         R"({"PurchasableData": [{"ID": "pond", "PriceData": {"MoneyAmount": 0}}, {"ID": "gate", "PriceData": {"MoneyAmount": -5}}]})",
+         true, R"("ID":"gate","PriceData":{"MoneyAmount":-5)"},
+        {"player_upgrades", R"({"SpeedList": [6, 0], "SpeedCostsList": [50, -1]})", false,
+         "SpeedList: entry 1: must be above 0, not 0"},
+        {"player_upgrades", R"({"CapacityList": [-4]})", false,
+         "CapacityList: entry 0: must be above 0, not -4"},
+        {"player_upgrades", R"({"SpeedList": [3], "SpeedCostsList": [-7]})", true,
+         R"("SpeedCostsList":[-7])"},
+        {"staff_upgrades",
+         R"({"CapacityUpgrades": [{"MoneyCost": 80, "Reward": 2}, {"MoneyCost": -1, "Reward": 0}]})", false,
+         "CapacityUpgrades: entry 1: Reward: must be above 0, not 0"},
+        {"staff_upgrades", R"({"SpeedUpgrades": [{"MoneyCost": 100, "Reward": 0}]})", false,
+         "SpeedUpgrades: entry 0: Reward: must be above 0, not 0"},
+        {"staff_upgrades", R"({"EmployeeUpgrades": [{"MoneyCost": 150, "Reward": -1}]})", false,
+         "EmployeeUpgrades: entry 0: Reward: must be 0 or more, not -1"},
+        {"staff_upgrades",
+         R"({"EmployeeUpgrades": [{"MoneyCost": 0, "Reward": 0}, {"MoneyCost": -3, "Reward": 1}]})", true,
+         R"("EmployeeUpgrades":[{"MoneyCost":0,"Reward":0},{"MoneyCost":-3,"Reward":1}])"},
+        {"user_journey", R"({"rateUsTimerDuration": -60})", false,
+         "rateUsTimerDuration: must be 0 or more, not -60"},
+        {"user_journey", R"({"regularInterDelay": [60, -1]})", false,
+         "regularInterDelay: entry 1: must be 0 or more, not -1"},
+        {"user_journey", R"({"rateUsDelay": 0, "firstInterTimerDuration": 0})", true,
+         R"("firstInterTimerDuration":0)"},
+    };
+
+    world.LoadScene("startup");
+    RemoteManager::Instance()->SetupRemote();
+    std::map<std::string, std::string> shipped;
+    for (const auto& [key, payload] : payloads) shipped[key] = payload();
+    std::vector<std::string> warnings;
+    Log::OnMessage.Add(this, [&](std::string_view message, std::string_view, LogKind kind) {
+        if (kind == LogKind::Warning) warnings.emplace_back(message);
+    });
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.payload);
+        warnings.clear();
+        DrennicSDK::RemoteConfigs::Shared().remoteConfigData = {{test.key, test.payload}};
+        RemoteManager::Instance()->SetupRemote();
+        const std::string inForce = payloads.at(test.key)();
+        if (test.isTaken) {
+            EXPECT_THAT(warnings, IsEmpty());
+            EXPECT_THAT(inForce, HasSubstr(test.words));
+        } else {
+            EXPECT_THAT(warnings,
+                        ElementsAre(fmt::format("The shipped {} is used, as the remote one cannot be: {}",
+                                                test.key, test.words)));
+            EXPECT_EQ(inForce, shipped.at(test.key));
+        }
+    }
+    Log::OnMessage.RemoveAll(this);
+
+    DrennicSDK::RemoteConfigs::Shared().remoteConfigData = {{"economy", R"({"StartMoney": -1})"}};
+    RemoteManager::Instance()->SetupRemote();
+    EXPECT_EQ(RemoteVariables::StartMoney, 200);
 }
 
 }  // namespace
