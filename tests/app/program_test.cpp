@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/data_folder.h"
 #include "playtest/store_world.h"
 #include "support/temp_folder.h"
 #include "support/test_backend.h"
@@ -134,6 +135,11 @@ TEST_F(Program, DrawsTheStoreAndKeepsTheSettingsThroughARestart) {
     const Preferences saved(SavePath());
     EXPECT_EQ(saved.GetInt("AudioState", -1), 1);
     EXPECT_EQ(saved.GetInt("VibrationState", -1), 0);
+}
+
+TEST_F(Program, WithoutABackendKeepsNoRecordThatCouldNeverBeSent) {
+    ASSERT_TRUE(Start() && Close());
+    EXPECT_EQ(DataFolder(data.Path()).Read("DRENNIC_REQUEST_QUEUE"), R"({"queue":[]})");
 }
 
 TEST_F(Program, OpensAndClosesItsRunAtTheBackendWhoseConfigurationOutlastsIt) {

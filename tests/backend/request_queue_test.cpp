@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "backend/transport/request_queue_system.h"
 #include "engine/storage/data_folder.h"
 #include "sdk_fixture.h"
 
@@ -19,6 +20,14 @@ protected:
         world.Step();
     }
     static std::string QueueFile() { return Service<DataFolder>().Read("DRENNIC_REQUEST_QUEUE"); }
+    /// The backend takes the start-up, but no record.
+    void RefuseTheSession() {
+        world.http.respond = [this](const HttpRequest& request) {
+            if (request.url.ends_with("/open")) return HttpResponse{HttpResult::ProtocolError, 500, ""};
+            return HttpResponse{HttpResult::Success, 200,
+                                request.url.ends_with("/user") ? userResponse : "{}"};
+        };
+    }
 };
 
 TEST_F(RequestQueue, SendsOneRecordAFrameAndDropsThoseWithoutAUser) {
@@ -114,6 +123,78 @@ TEST_F(RequestQueue, RecordsOutlastAQueueFileThatCannotBeWritten) {
     SetFocus(true);
     world.Run(2);
     EXPECT_THAT(TakePosted({"session_num"}), ElementsAre("0"));
+}
+
+TEST_F(RequestQueue, TheFileKeepsTheNewestThousandRecordsThatCanBeSent) {
+    const auto filed = [] {
+        std::vector<std::string> types;
+        const Json file = Json::parse(QueueFile());
+        for (const Json& record : file["queue"]) {
+            EXPECT_EQ(record["userId"], "user") << record["data"];
+            types.push_back(Json::parse(record["data"].get<std::string>()).value("type", "session"));
+        }
+        return types;
+    };
+    DrennicBase::Event("before the user", "");
+    RefuseTheSession();
+    Start();
+    Drennic::SendCustomEvent("sale", "");
+    SetFocus(false);
+    EXPECT_THAT(filed(), ElementsAre("sale", "session"));
+
+    SetFocus(true);
+    for (int i = 0; i < 1005; ++i) Drennic::SendCustomEvent("sale " + std::to_string(i), "");
+    SetFocus(false);
+    const std::vector<std::string> types = filed();
+    ASSERT_EQ(types.size(), 1000u);
+    EXPECT_EQ(types.front(), "sale 6");
+    EXPECT_EQ(types.back(), "session");
+}
+
+struct FileCase {
+    const char* name;
+    int records;
+    /// Makes each record longer: a file of long ones is read beside the game.
+    std::size_t padding;
+    bool isTruncated;
+    std::vector<std::string> posted;
+};
+
+/// The types of the records from `last` down to `first`, as the retries send them.
+std::vector<std::string> Down(int last, int first) {
+    std::vector<std::string> types;
+    for (int i = last; i >= first; --i) types.push_back(std::to_string(i));
+    return types;
+}
+
+class QueueFile : public RequestQueue, public testing::WithParamInterface<FileCase> {};
+INSTANTIATE_TEST_SUITE_P(, QueueFile,
+                         testing::Values(FileCase{"Long", 1500, 10, false, Down(1499, 500)},
+                                         FileCase{"LongAndLarge", 1500, 1200, false, Down(1499, 500)},
+                                         FileCase{"Short", 3, 10, false, Down(2, 0)},
+                                         FileCase{"Truncated", 1500, 1200, true, {"json_convert_error"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(QueueFile, KeepsItsNewestThousandRecordsAsItIsRead) {
+    QueueData file;
+    for (int i = 0; i < GetParam().records; ++i) {
+        DrennicRequest& record = file.queue.emplace_back();
+        // Quotes, brackets and commas within a record do not mislead the cut.
+        const std::string note = R"(\"],[{"queue":)" + std::string(GetParam().padding, ',');
+        record.data = Json{{"type", std::to_string(i)}, {"note", note}}.dump();
+        record.userId = "user";
+        record.requestType = DrennicRequest::RequestType::EVENT;
+    }
+    std::string text = ToJson(file);
+    if (GetParam().isTruncated) text.resize(text.size() - 2);
+    Service<DataFolder>().Write("DRENNIC_REQUEST_QUEUE", text);
+
+    Start();
+    SetFocus(true);
+    if (RequestQueueSystem::Shared().reading.valid()) RequestQueueSystem::Shared().reading.wait();
+    // One record leaves in a frame.
+    world.Run(20);
+    EXPECT_EQ(TakePosted({"type"}), GetParam().posted);
 }
 
 }  // namespace

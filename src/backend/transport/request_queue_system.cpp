@@ -1,12 +1,25 @@
 #include "backend/transport/request_queue_system.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
 #include "backend/bridge/drennic_logger.h"
 #include "backend/drennic.h"
 #include "backend/transport/drennic_network.h"
 #include "backend/utilities.h"
+#include "engine/storage/data_folder.h"
 
 namespace DrennicSDK {
 namespace {
+
+using State = RequestQueueSystem::State;
+
+/// About what the newest records fill; a file that holds no more is read at once.
+constexpr std::uintmax_t kReadAtOnceBytes = 1 << 20;
+/// Brackets nested deeper show a damaged file.
+constexpr std::size_t kMaxDepth = 100;
 
 /// The delay doubles with each attempt up to 32 s, and then starts over at 1 s.
 bool IsRetryDue(const DrennicRequest& request) {
@@ -14,8 +27,130 @@ bool IsRetryDue(const DrennicRequest& request) {
     return request.lastTryTS < Utilities::Timestamp() - delay;
 }
 
-void WriteSaved(RequestQueueSystem::State& state) {
+/// A record without a user could never be sent.
+void KeepTheNewestSendable(std::vector<DrennicRequest>& queue) {
+    std::erase_if(queue, [](const DrennicRequest& request) { return request.userId.empty(); });
+    if (std::ssize(queue) > RequestQueueSystem::MAX_SAVED_COUNT)
+        queue.erase(queue.begin(), queue.end() - RequestQueueSystem::MAX_SAVED_COUNT);
+}
+
+void WriteSaved(State& state) {
+    KeepTheNewestSendable(state.saved->queue);
     state.isSavedOnDisk = Utilities::SaveToFile(RequestQueueSystem::QUEUE_DATA_FILE, ToJson(*state.saved));
+}
+
+/// The text of a `QueueData` with the newest records of the file at `path`, which may be far too long to
+/// hold: while it is read, only the places where its records start are kept. None when the file cannot be
+/// read, or its brackets and quotes do not pair up.
+std::optional<std::string> ReadNewest(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::deque<std::streamoff> starts;
+    std::streamoff blockStart = 0;
+    std::streamoff end = 0;
+    std::vector<char> open;
+    // The last text in the outer object, which names the value that follows it.
+    std::string member;
+    bool inString = false;
+    bool isEscaped = false;
+    bool isInQueue = false;
+    bool awaitsRecord = false;
+    bool isClosed = false;
+    std::array<char, 65536> block;
+    for (; file.read(block.data(), block.size()) || file.gcount() > 0; blockStart += file.gcount()) {
+        const char* const blockEnd = block.data() + file.gcount();
+        for (const char* next = block.data(); next < blockEnd; ++next) {
+            if (inString && !isEscaped && open.size() != 1)
+                next = std::find_if(next, blockEnd, [](char c) { return c == '"' || c == '\\'; });
+            if (next == blockEnd) break;
+            const char c = *next;
+            const std::streamoff offset = blockStart + (next - block.data());
+            if (inString) {
+                if (isEscaped)
+                    isEscaped = false;
+                else if (c == '\\')
+                    isEscaped = true;
+                else if (c == '"')
+                    inString = false;
+                else if (member.size() < 8)
+                    member += c;
+                continue;
+            }
+            if (std::isspace(static_cast<unsigned char>(c))) continue;
+            if (isClosed || (open.empty() && c != '{')) return std::nullopt;
+            if (awaitsRecord && c != ']') {
+                starts.push_back(offset);
+                if (std::ssize(starts) > RequestQueueSystem::MAX_SAVED_COUNT) starts.pop_front();
+            }
+            awaitsRecord = false;
+            switch (c) {
+                case '"':
+                    inString = true;
+                    if (open.size() == 1) member.clear();
+                    break;
+                case '{':
+                case '[':
+                    open.push_back(c);
+                    if (open.size() > kMaxDepth) return std::nullopt;
+                    isInQueue = isInQueue || (c == '[' && open.size() == 2 && member == "queue");
+                    awaitsRecord = isInQueue && open.size() == 2;
+                    break;
+                case '}':
+                case ']':
+                    if (open.empty() || open.back() != (c == '}' ? '{' : '[')) return std::nullopt;
+                    if (isInQueue && open.size() == 2) {
+                        isInQueue = false;
+                        end = offset;
+                    }
+                    open.pop_back();
+                    isClosed = open.empty();
+                    break;
+                case ',': awaitsRecord = isInQueue && open.size() == 2; break;
+                default: break;
+            }
+        }
+    }
+    if (file.bad() || !isClosed) return std::nullopt;
+
+    std::string records;
+    if (!starts.empty()) {
+        records.resize(static_cast<std::size_t>(end - starts.front()));
+        file.clear();
+        file.seekg(starts.front());
+        if (!file.read(records.data(), std::ssize(records))) return std::nullopt;
+    }
+    return R"({"queue":[)" + records + "]}";
+}
+
+/// The file's records are older than any retry since: they go first.
+void TakeAsRetries(State& state, std::vector<DrennicRequest> records) {
+    for (DrennicRequest& request : records) {
+        request.ReCreateUrl();
+        request.tryCount = 0;
+    }
+    std::vector<DrennicRequest>& failed = state.failedRequestQueue;
+    failed.insert(failed.begin(), std::make_move_iterator(records.begin()),
+                  std::make_move_iterator(records.end()));
+}
+
+/// Reads the file beside the game, too: it touches nothing that the game shares.
+FileRecords ReadRecords(const std::string& path) {
+    FileRecords records{QueueData{}, "cannot read " + std::string(RequestQueueSystem::QUEUE_DATA_FILE)};
+    const std::optional<std::string> text = ReadNewest(path);
+    if (!text || !TryFromJson(*text, *records.read, &records.problem)) records.read.reset();
+    return records;
+}
+
+void TakeFile(State& state, FileRecords records) {
+    if (records.read)
+        TakeAsRetries(state, std::move(records.read->queue));
+    else
+        Utilities::ReportJsonConvertError(records.problem);
+}
+
+void TakeFileIfRead(State& state, bool isWaiting) {
+    if (!state.reading.valid()) return;
+    if (isWaiting || state.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        TakeFile(state, state.reading.get());
 }
 
 }  // namespace
@@ -27,6 +162,7 @@ void RequestQueueSystem::AddToQueue(DrennicRequest request) {
 
 void RequestQueueSystem::ProcessQueues(bool force) {
     State& state = Shared();
+    TakeFileIfRead(state, false);
     if (!Drennic::IsInit() || !DrennicNetwork::Shared().isOpenRequestSuccess) return;
     if (!force && !state.processQueues) return;
 
@@ -60,6 +196,7 @@ bool RequestQueueSystem::TryAddFailedRequest(DrennicRequest request) {
 
 void RequestQueueSystem::SaveQueues() {
     State& state = Shared();
+    TakeFileIfRead(state, true);
     if (!state.saved) state.saved = QueueData{std::exchange(state.failedRequestQueue, {})};
     std::ranges::move(state.requestQueue, std::back_inserter(state.saved->queue));
     state.requestQueue.clear();
@@ -69,15 +206,22 @@ void RequestQueueSystem::SaveQueues() {
 void RequestQueueSystem::RebuildQueue() {
     State& state = Shared();
     std::optional<QueueData> saved = std::exchange(state.saved, std::nullopt);
-    // After a failed write the file is out of date, and memory has the only copy.
-    const bool isFileCurrent = !saved || state.isSavedOnDisk;
-    if (isFileCurrent && !Utilities::TryJsonConvertByFileName(QUEUE_DATA_FILE, saved.emplace())) return;
-
-    state.failedRequestQueue = std::move(saved->queue);
-    for (DrennicRequest& request : state.failedRequestQueue) {
-        request.ReCreateUrl();
-        request.tryCount = 0;
+    if (saved && !state.isSavedOnDisk) {
+        // After a failed write the file is out of date, and memory has the only copy.
+        TakeAsRetries(state, std::move(saved->queue));
+        return;
     }
+    // What the file holds is in memory already, unless it was written since.
+    if ((!saved && state.isFileTaken) || !Utilities::IsFileExists(QUEUE_DATA_FILE)) return;
+    state.isFileTaken = true;
+
+    std::string path = Service<DataFolder>().PathOf(QUEUE_DATA_FILE);
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size <= kReadAtOnceBytes)
+        TakeFile(state, ReadRecords(path));
+    else
+        state.reading = std::async(std::launch::async, ReadRecords, std::move(path));
 }
 
 }  // namespace DrennicSDK

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -8,12 +9,20 @@
 
 namespace DrennicSDK {
 
+/// The newest records of the queue file, or why they could not be read.
+struct FileRecords {
+    std::optional<DataModels::QueueData> read;
+    std::string problem;
+};
+
 /// Where records wait until they have reached the backend. They leave one per frame, come back after a
-/// growing delay when a post fails, and spend the time without focus in a file.
+/// growing delay when a post fails, and spend the time without focus in a file. The file keeps the newest
+/// records that can still be sent.
 class RequestQueueSystem {
 public:
     static constexpr std::string_view QUEUE_DATA_FILE = "DRENNIC_REQUEST_QUEUE";
     static constexpr int MAX_FAILED_COUNT = 100;
+    static constexpr int MAX_SAVED_COUNT = 1000;
 
     struct State {
         std::deque<DataModels::DrennicRequest> requestQueue;
@@ -23,6 +32,10 @@ public:
         /// From `SaveQueues` to `RebuildQueue`: what the file should hold, and whether it does.
         std::optional<DataModels::QueueData> saved;
         bool isSavedOnDisk = false;
+        /// Whether this run has taken the file's records yet.
+        bool isFileTaken = false;
+        /// A long file is read beside the game.
+        std::future<FileRecords> reading;
     };
     static State& Shared() { return SystemOf<State>(); }
 
@@ -35,7 +48,8 @@ public:
 
     /// Moves all that is unsent to the file. Until `RebuildQueue`, failed posts join it there.
     static void SaveQueues();
-    /// Takes the file's records as retries.
+    /// Takes the file's records as retries, the newest `MAX_SAVED_COUNT` of them. A file larger than those
+    /// fill, as an older version could leave, is read beside the game; its records join the retries later.
     static void RebuildQueue();
 };
 
