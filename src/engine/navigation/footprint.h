@@ -36,7 +36,8 @@ struct Footprint {
             return glm::length(glm::max(outside, Vec2(0.f))) + std::min(std::max(outside.x, outside.y), 0.f);
         }
         const float reach = glm::length(local / glm::max(halfSize, 1e-6f));
-        return reach > 1 ? glm::length(local) * (1 - 1 / reach) : (reach - 1) * std::min(halfSize.x, halfSize.y);
+        return reach > 1 ? glm::length(local) * (1 - 1 / reach)
+                         : (reach - 1) * std::min(halfSize.x, halfSize.y);
     }
 
     bool Contains(Vec2 point) const { return DistanceTo(point) <= 0; }
