@@ -187,6 +187,7 @@ def storage():
         *pillars((-7, 19.8)), *pillars((-7, 23), (7, 23), height=3.6),
         at(seedling_crate(), 6.2, 16.85) + at(seedling_crate(), 5.25, 16.8, 170) + at(watering_can(), 4.2, 16.8),
         at(sack(), 6.3, 17.8, 200), at(topiary("pink"), -3.3, 16.7), at(barrel("gold"), 3.25, 16.8),
+        at(flower_bed(1.4, 0.6, 11, "white", 0.4), -5.98, 16.57),
     ]
 
 
@@ -201,6 +202,7 @@ def office():
     return floor, [
         back, run(low_wall, -15, 16, -7, 16), run(low_wall, -15, 19.8, -15, 23),
         *pillars((-15, 16), (-15, 19.8)), *pillars((-15, 23), height=3.6), at(cabinet("slate"), -11, 22.4),
+        at(flower_bed(2.0, 0.6, 12, "white", 0.4), -13.65, 16.57), at(flower_bed(2.8, 0.6, 13, "white", 0.4), -8.45, 16.57),
     ]
 
 

@@ -328,9 +328,65 @@ TEST_P(BuyingOrder, LeadsToEveryAreaWithEveryPlaceInReach) {
 INSTANTIATE_TEST_SUITE_P(StoreContent, BuyingOrder, testing::Values("Cheapest", "Dearest", "Random"),
                          [](const auto& info) { return std::string(info.param); });
 
+/// Seen from the game's camera, a stretch of low wall between a shelf standing against it and the next post
+/// or obstacle along it reads as a doorway while it is narrower than one: whoever stands behind it hides most
+/// of the wall. The floor behind such a stretch is therefore kept out of his reach.
+void ExpectNoWallLooksLikeADoorway(const Clearance& clearance) {
+    // Narrower than this, a stretch shows too little wall beside him; wider, and it reads as a wall.
+    constexpr float kDoorway = 2.f;
+    constexpr float kSlit = 2 * kAgentRadius;
+    constexpr float kThickest = 1.f;
+    // A post stands on the wall's line, about as thick as the wall.
+    constexpr float kPost = 0.4f;
+    const float cell = Clearance::kCell;
+    const auto isBlocked = [&](Vec2 point) { return clearance.At(point) <= 0; };
+    std::vector<Footprint> posts;
+    for (const NavObstacle* obstacle : Scene::Current().FindAll<NavObstacle>())
+        if (const Footprint footprint = obstacle->WorldFootprint();
+            obstacle->IsActive() && glm::all(glm::lessThan(footprint.Extent(), Vec2(kPost))))
+            posts.push_back(footprint);
+
+    for (const Shelf* shelf : Scene::Current().FindAll<Shelf>()) {
+        if (!shelf->IsActive()) continue;
+        const Footprint footprint = shelf->GetNode().Require<NavObstacle>().WorldFootprint();
+        for (const Vec2 back : {footprint.forward, -footprint.forward}) {
+            const Vec2 behind = footprint.center + back * footprint.halfSize.y;
+            float wall = cell;
+            while (wall <= kSlit && !isBlocked(behind + back * wall)) wall += cell;
+            float farSide = wall;
+            while (farSide <= wall + kThickest && isBlocked(behind + back * farSide)) farSide += cell;
+            if (wall > kSlit || farSide > wall + kThickest) continue;
+            for (const float side : {-1.f, 1.f}) {
+                const Vec2 along = RightOf(footprint.forward) * side;
+                const Vec2 end = behind + along * footprint.halfSize.x;
+                // It ends at whatever stands before the wall, or at a post on it.
+                float stretch = cell;
+                while (stretch < kDoorway && !isBlocked(end + along * stretch - back * kAgentRadius))
+                    stretch += cell;
+                for (const Footprint& post : posts) {
+                    const Vec2 offset = post.center - end;
+                    const float depth = glm::dot(offset, back);
+                    const float beside = glm::dot(offset, along) - glm::dot(post.Extent(), glm::abs(along));
+                    if (depth >= wall && depth <= farSide && beside > 0) stretch = std::min(stretch, beside);
+                }
+                if (stretch >= kDoorway || stretch < 2 * kAgentRadius) continue;
+                for (float offset = 0; offset <= stretch; offset += cell) {
+                    const Vec2 there = end + along * offset + back * (farSide + kAgentRadius);
+                    if (clearance.At(there) < kAgentRadius) continue;
+                    ADD_FAILURE() << "the player stands behind a stretch of wall of " << stretch
+                                  << " m beside " << shelf->GetNode().Path() << ", at " << there.x << ", "
+                                  << there.y;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 /// The player reaches every place that he needs through passages that are wider than he is, with room to
-/// spare, and no gap that looks open but is narrower offers him a shorter way: with nothing bought, after
-/// each purchase of the tutorial and with everything bought.
+/// spare, no gap that looks open but is narrower offers him a shorter way, and no wall looks like a doorway
+/// where he stands behind it: with nothing bought, after each purchase of the tutorial and with everything
+/// bought.
 TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
     // His diameter is twice the agent's radius; the rest is room to spare. At a place he may squeeze by as
     // much as that room, since he has arrived.
@@ -365,6 +421,7 @@ TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
                     << "from " << names[from] << " to " << names[to] << ", at " << where.x << ", " << where.y;
             }
         }
+        ExpectNoWallLooksLikeADoorway(clearance);
     };
 
     check("with nothing bought");
