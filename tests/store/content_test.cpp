@@ -18,6 +18,7 @@
 #include "game/storage/storage_controller.h"
 #include "game/storage/storage_shelf.h"
 #include "game/unlocking/world_unlockable_interactable.h"
+#include "game/vip/vip_shelf.h"
 #include "playtest/prepared_save.h"
 #include "playtest/store_content.h"
 #include "playtest/store_world.h"
@@ -346,9 +347,12 @@ void ExpectNoWallLooksLikeADoorway(const Clearance& clearance) {
             obstacle->IsActive() && glm::all(glm::lessThan(footprint.Extent(), Vec2(kPost))))
             posts.push_back(footprint);
 
-    for (const Shelf* shelf : Scene::Current().FindAll<Shelf>()) {
+    std::vector<const Node*> shelves;
+    for (const Shelf* shelf : Scene::Current().FindAll<Shelf>()) shelves.push_back(&shelf->GetNode());
+    for (const VipShelf* shelf : Scene::Current().FindAll<VipShelf>()) shelves.push_back(&shelf->GetNode());
+    for (const Node* shelf : shelves) {
         if (!shelf->IsActive()) continue;
-        const Footprint footprint = shelf->GetNode().Require<NavObstacle>().WorldFootprint();
+        const Footprint footprint = shelf->Require<NavObstacle>().WorldFootprint();
         for (const Vec2 back : {footprint.forward, -footprint.forward}) {
             const Vec2 behind = footprint.center + back * footprint.halfSize.y;
             float wall = cell;
@@ -374,8 +378,7 @@ void ExpectNoWallLooksLikeADoorway(const Clearance& clearance) {
                     const Vec2 there = end + along * offset + back * (farSide + kAgentRadius);
                     if (clearance.At(there) < kAgentRadius) continue;
                     ADD_FAILURE() << "the player stands behind a stretch of wall of " << stretch
-                                  << " m beside " << shelf->GetNode().Path() << ", at " << there.x << ", "
-                                  << there.y;
+                                  << " m beside " << shelf->Path() << ", at " << there.x << ", " << there.y;
                     break;
                 }
             }
