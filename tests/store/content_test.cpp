@@ -51,7 +51,8 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
         for (const auto& [path, fields] : components) visit(world.NodeAt(path), fields);
     };
 
-    // The player puts plants down where a shelf's first customer stands.
+    // The player puts plants down where a shelf's first customer stands, and is served where a counter's
+    // first employee stands.
     struct Spots {
         const char* type;
         const char* list;
@@ -60,6 +61,7 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
     for (const auto& [type, list, isTheFirstThePlayers] :
          {Spots{"Shelf", "_customerTargetPoints", true},
           {"Shelf", "_workerTargetPoints", false},
+          {"StorageShelf", "_workerSnapPointHandlers", true},
           {"Checkout", "customerTargetPoints", false},
           {"VipShelfQueue", "customerTargetPoints", false}}) {
         each(type,
@@ -79,7 +81,6 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
         Node* mark = node.Find(fields.Member("interactSpriteRenderer")->AsString());
         places.push_back({&node, node.Position(), &mark->Require<SpriteRenderer>(), true});
     });
-    each("StorageShelf", [&](const Node& node, const JsonValue&) { add(node, 2.f * kForward); });
     each("TrashBin", [&](const Node& node, const JsonValue&) { add(node, 1.3f * kForward); });
     each("VipShelfVisual", [&](Node& node, const JsonValue& fields) {
         add(*node.Find(fields.Member("interactTransform")->AsString()), kZero);

@@ -78,4 +78,11 @@ Point& NextPointInTurn(std::vector<Point>& points, std::size_t& cursor) {
     return points.at(cursor);
 }
 
+/// The first free spot, or, when all are held, the next in turn.
+template <class Point>
+Point& FreeOrNextPoint(std::vector<Point>& points, std::size_t& cursor) {
+    if (Point* point = FirstFreePoint(points)) return *point;
+    return NextPointInTurn(points, cursor);
+}
+
 }  // namespace Navigation

@@ -37,7 +37,13 @@ void Shelf::CustomerTransferComplete(const Navigation::ITargetFollower& customer
 }
 
 TargetPoint& Shelf::GetNextWorkerQueuePoint() {
-    return Navigation::NextPointInTurn(_workerTargetPoints, _workerPointCounter);
+    return Navigation::FreeOrNextPoint(_workerTargetPoints, _workerPointCounter);
+}
+
+bool Shelf::HasWorkerSpotFor(const Navigation::ITargetFollower& worker) const {
+    return std::ranges::any_of(_workerTargetPoints, [&worker](const TargetPoint& point) {
+        return !point.IsFilled() || point.BoundTargetFollower() == &worker;
+    });
 }
 
 void Shelf::UpdateAssignedWorkerCounter(int value) {

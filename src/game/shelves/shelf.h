@@ -37,8 +37,10 @@ public:
     void CustomerTransferComplete(const Navigation::ITargetFollower& customer);
 
     bool CheckIsViableForWorkerDetection() const { return IsActive(); }
-    /// The spots are handed out in turn, held or not.
+    /// A free spot, or, when all are held, the next in turn.
     Navigation::TargetPoint& GetNextWorkerQueuePoint();
+    /// Whether a spot is free, or held by the worker, who may still be standing there.
+    bool HasWorkerSpotFor(const Navigation::ITargetFollower& worker) const;
     int AssignedWorkerCounter() const { return _assignedWorkerCounter; }
     void UpdateAssignedWorkerCounter(int value);
 

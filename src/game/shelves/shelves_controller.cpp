@@ -43,11 +43,12 @@ Shelf& ShelvesController::DrawByVisibility() const {
     return *_visibilityToShelfDic[Random::Range(0, static_cast<int>(_visibilityToShelfDic.size()))];
 }
 
-Shelf* ShelvesController::GetEmptyShelf(StackType kind) const {
+Shelf* ShelvesController::GetEmptyShelf(StackType kind, const Navigation::ITargetFollower* worker) const {
     Shelf* emptiest = nullptr;
     for (Shelf* shelf : _unlockedShelves) {
         if (kind != StackType::Any && shelf->GetStackType() != kind) continue;
         if (shelf->PickedByEmployee || shelf->IsFull()) continue;
+        if (worker && !shelf->HasWorkerSpotFor(*worker)) continue;
         if (!emptiest || shelf->GetItemCount() < emptiest->GetItemCount()) emptiest = shelf;
     }
     return emptiest;

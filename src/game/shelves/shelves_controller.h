@@ -2,6 +2,10 @@
 
 #include "game/stacks/stack_type.h"
 
+namespace Navigation {
+class ITargetFollower;
+}
+
 namespace Units::CustomerNpcs {
 class CustomerController;
 }
@@ -20,9 +24,10 @@ public:
 
     /// For a customer: drawn by visibility. In a busy store it may have no free spot.
     Shelf* GetShelfByVisibility();
-    /// For an employee: the emptiest one that is neither full nor picked by another.
+    /// For an employee: the emptiest one that is neither full nor picked by another, and, for the `worker`,
+    /// with a spot beside it that is free or the worker's own.
     Shelf* GetEmptyShelf() const { return GetEmptyShelf(StackType::Any); }
-    Shelf* GetEmptyShelf(StackType kind) const;
+    Shelf* GetEmptyShelf(StackType kind, const Navigation::ITargetFollower* worker = nullptr) const;
     /// For a VIP customer: any of that kind with a free spot.
     Shelf* GetShelfByType(StackType kind);
 

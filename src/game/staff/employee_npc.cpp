@@ -45,6 +45,7 @@ void EmployeeNpc::OnSentPool(bool isInit) {
     FactoryProduct::OnSentPool(isInit);
     if (isInit) return;
     _stateManager->ReleaseShelf();
+    _stateManager->LeaveSpot();
     ResetStackAreaContent();
 }
 

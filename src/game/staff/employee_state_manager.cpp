@@ -46,15 +46,28 @@ float EmployeeStateManager::GetMovementSpeed() const {
 }
 
 void EmployeeStateManager::PickShelf(ShopSystem::StackType type) {
-    TargetShelf = _shelvesController->GetEmptyShelf(type);
+    // Others who have filled a shelf may still stand beside it.
+    TargetShelf = _shelvesController->GetEmptyShelf(type, _mainController);
     if (!TargetShelf) return;
     TargetShelf->PickedByEmployee = true;
     TargetShelfType = TargetShelf->GetStackType();
 }
 
 void EmployeeStateManager::ReleaseShelf() {
-    if (auto* point = std::exchange(TargetPoint, nullptr)) point->ResetPoint();
     if (auto* shelf = std::exchange(TargetShelf, nullptr)) shelf->PickedByEmployee = false;
+}
+
+Vec3 EmployeeStateManager::TakeSpot(Navigation::TargetPoint& spot, const Node& owner) {
+    TargetPoint = &spot;
+    spot.TriggerFill(*_mainController);
+    return spot.GetPoint(owner);
+}
+
+void EmployeeStateManager::LeaveSpot() {
+    // A spot that was taken over is the other's now.
+    if (auto* point = std::exchange(TargetPoint, nullptr);
+        point && point->BoundTargetFollower() == _mainController)
+        point->ResetPoint();
 }
 
 void EmployeeStateManager::PickStorage() {
@@ -62,13 +75,6 @@ void EmployeeStateManager::PickStorage() {
 }
 
 namespace States {
-namespace {
-
-/// How far in front of a counter an employee stands.
-constexpr float kCounterDistance = 2;
-
-}  // namespace
-
 using ShopSystem::Extensions::HasReachedToTarget;
 
 EmployeeNpc& EmployeeState::Npc() const {
@@ -98,11 +104,13 @@ void DecidingState::TryCreate() {
 }
 
 void GoingToStorageState::EnterState() {
-    const Node& counter = _context.TargetStorage->GetNode();
+    ShopSystem::StorageShelf& storage = *_context.TargetStorage;
+    const Node& counter = storage.GetNode();
     Npc().Animations->PlayLocomotion();
     _lookRotation = counter.Rotation() * FromYaw(180);
     Agent().SetEnabled(true);
-    Agent().SetDestination(counter.Position() + kCounterDistance * counter.Forward());
+    _context.LeaveSpot();
+    Agent().SetDestination(_context.TakeSpot(storage.GetNextWorkerPoint(), counter));
 }
 
 void GoingToStorageState::UpdateState() {
@@ -147,9 +155,9 @@ bool GoingToShelfState::TryCreate() {
 void GoingToShelfState::SetOff() {
     ShopSystem::Shelf& shelf = *_context.TargetShelf;
     Npc().Animations->PlayHoldingLocomotion();
-    _context.TargetPoint = &shelf.GetNextWorkerQueuePoint();
     Agent().SetEnabled(true);
-    Agent().SetDestination(_context.TargetPoint->GetPoint(shelf.Transform()));
+    _context.LeaveSpot();
+    Agent().SetDestination(_context.TakeSpot(shelf.GetNextWorkerQueuePoint(), shelf.Transform()));
 }
 
 void GoingToShelfState::UpdateState() {

@@ -100,6 +100,9 @@ public:
     /// Reserves the emptiest shelf that has room and no other employee, if there is one.
     void PickShelf(ShopSystem::StackType type = ShopSystem::StackType::Any);
     void ReleaseShelf();
+    /// Holds the spot, beside the owner, until it leaves it for another or for good, and gives where it is.
+    Vec3 TakeSpot(Navigation::TargetPoint& spot, const Node& owner);
+    void LeaveSpot();
     void PickStorage();
 
     EmployeeNpc& MainController() const { return *_mainController; }

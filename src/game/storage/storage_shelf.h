@@ -22,6 +22,7 @@ public:
     void InitializeCounter();
     bool IsCounterActive() const { return _isCounterActive; }
     bool CheckIsViableForWorkerDetection() const { return _isCounterActive; }
+    /// A free spot before it, or, when all are held, the next in turn.
     Navigation::TargetPoint& GetNextWorkerPoint();
 
     void InitializeFilling(bool isWithInstantCreateStacks) override;

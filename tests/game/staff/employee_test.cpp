@@ -95,6 +95,30 @@ TEST(Employee, DismissedGivesUpItsShelfAndItsPlants) {
     EXPECT_FALSE(shop.At<Shelf>("Shelf").PickedByEmployee);
 }
 
+TEST(Employee, TwoWhoWorkTheSameCounterAndShelvesNeverStandInEachOther) {
+    StaffedShop shop;
+    std::vector<EmployeeNpc*> crew;
+    for (int i = 0; i < 2; ++i) {
+        crew.push_back(&shop.Hire());
+        crew.back()->StackArea().SetCapacity(2);
+    }
+    const auto still = [](const EmployeeNpc* employee) {
+        return glm::length(employee->StateManager().Agent->Velocity()) < 0.01f;
+    };
+    const float apart = crew[0]->StateManager().Agent->Radius() + crew[1]->StateManager().Agent->Radius();
+    float nearest = apart;
+    int standingTogether = 0;
+    for (double end = Time::Now() + 60; Time::Now() < end;) {
+        shop.Step();
+        if (!still(crew[0]) || !still(crew[1])) continue;
+        ++standingTogether;
+        nearest = std::min(nearest, glm::distance(OnGround(crew[0]->GetNode().Position()),
+                                                  OnGround(crew[1]->GetNode().Position())));
+    }
+    EXPECT_GT(standingTogether, 0);
+    EXPECT_GE(nearest, apart - 0.1f);
+}
+
 TEST(Employee, ACrewKeepsACrowdedShopSelling) {
     for (const int fps : support::kFrameRates) {
         SCOPED_TRACE(fps);
