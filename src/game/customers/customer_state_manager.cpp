@@ -81,7 +81,6 @@ void PickingProductState::UpdateState() {
 }
 
 void PickingProductState::ExitState() {
-    Npc().FreeShelfPoint();
     Npc().Agent->SetEnabled(true);
     Npc().StopWarning();
     Npc().DisableInteractions();
@@ -121,6 +120,7 @@ void BuyingInCheckOutState::EnterState() {
 }
 
 void LeaveState::EnterState() {
+    Npc().FreeShelfPoint();
     Npc().Animations->PlayHoldingWalk();
     Npc().Agent->SetDestination(_context._customerController->Exit().Position());
     Npc().Agent->SetAutoRotates(true);

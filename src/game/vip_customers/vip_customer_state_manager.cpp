@@ -72,7 +72,6 @@ void PickingFromShelfState::UpdateState() {
 void PickingFromShelfState::ExitState() {
     // The shelf heeds the exit only while it is still the desired one.
     Npc().DisableInteractions();
-    Npc().FreeShelfPoint();
     Npc().SetTargetShelf(nullptr);
 }
 
@@ -130,6 +129,7 @@ void UsingVipShelfState::ExitState() {
 }
 
 void LeavingState::EnterState() {
+    Npc().FreeShelfPoint();
     Npc().Agent->SetEnabled(true);
     Npc().Agent->SetDestination(Npc().VipCustomerController().Exit().Position());
     Npc().Animations->PlayHoldingLocomotion();

@@ -13,6 +13,7 @@ void Shopper::ListFields(Fields& fields) {
 }
 
 void Shopper::WalkToShelf(ShopSystem::Shelf& shelf) {
+    FreeShelfPoint();
     ShelfTargetPoint = shelf.GetNextCustomerQueuePoint();
     ShelfTargetPoint->TriggerFill(*this);
     Agent->Warp(GetNode().Position());
@@ -21,10 +22,11 @@ void Shopper::WalkToShelf(ShopSystem::Shelf& shelf) {
 }
 
 void Shopper::FreeShelfPoint() {
-    std::exchange(ShelfTargetPoint, nullptr)->ResetPoint();
+    if (auto* point = std::exchange(ShelfTargetPoint, nullptr)) point->ResetPoint();
 }
 
 void Shopper::SetTargetPoint(Navigation::TargetPoint& targetPoint, Node& reference) {
+    FreeShelfPoint();
     Agent->SetDestination(targetPoint.GetPoint(reference));
     targetPoint.TriggerFill(*this);
 }

@@ -19,6 +19,7 @@ class Shopper : public FactorySystem::FactoryProduct, public Navigation::ITarget
 public:
     /// Reserves a spot at the shelf, which must have one free, and sets off for it.
     void WalkToShelf(ShopSystem::Shelf& shelf);
+    /// It holds its spot at a shelf until it sets off elsewhere, since it stands there until then.
     void FreeShelfPoint();
     void SetTargetPoint(Navigation::TargetPoint& targetPoint, Node& reference) override;
 

@@ -81,6 +81,11 @@ TEST(Customer, WaitsUntilAShelfHasASpotAndThenUntilItHasAPlant) {
     auto& sign = customers[0]->GetNode().Find("WaitingSign")->Require<ParticleSystem>();
     EXPECT_TRUE(sign.IsPlaying());
     shop.Stock("Shelf", 4);
+    // Who has a plant stands on its spot, and holds it, until a till takes it into its queue.
+    shop.Run(5);
+    EXPECT_EQ(count(IsIn<States::GoingToCheckOutState>), 3);
+    EXPECT_EQ(count(IsIn<States::DecidingState>), 1);
+    shop.Buy("Checkout");
     shop.TimeUntil([&] { return count(IsIn<States::GoingToCheckOutState>) == 4; });
     EXPECT_FALSE(sign.IsPlaying());
     EXPECT_EQ(shop.At<ShopSystem::Shelf>("Shelf").GetWaitingCustomerCount(), 0);
