@@ -11,7 +11,6 @@ namespace {
 constexpr float kArrivalTolerance = 0.002f;
 constexpr float kStraightenInterval = 0.25f;
 constexpr float kTurnSpeed = 720;  // degrees per second
-constexpr float kPressOnTime = 0.25f;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     if (deltaTime <= 0) return;
 
     if (HasPath() && _route->Remaining() > _stoppingDistance + kArrivalTolerance)
-        Walk(self, _avoidsOthers && _pressingOn <= 0 ? crowd : crowd.first(0), deltaTime);
+        Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
     else
         _tripTime = 0;
     _velocity = std::exchange(_movedThisFrame, kZero) / deltaTime;
@@ -98,10 +97,7 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         node.SetRotation(
             RotateTowards(node.Rotation(), LookRotation(FromGround(velocity)), kTurnSpeed * deltaTime));
     }
-    const float remaining = _route->Remaining();
     Slide(velocity * deltaTime);
-    // At a corner, a long step aside can lose the ground that the last one gained, again and again.
-    _pressingOn = _route->Remaining() < remaining ? _pressingOn - deltaTime : kPressOnTime;
 }
 
 /// Catches up with a changed mesh and with a node that something else has moved.

@@ -83,8 +83,6 @@ private:
     Vec3 _velocity = kZero;
     float _tripTime = 0;
     float _sinceStraightened = 0;
-    /// For this much longer it gives way to nobody.
-    float _pressingOn = 0;
 };
 
 }  // namespace engine
