@@ -58,7 +58,7 @@ void NavSystem::MakeRoom(const Footprint& area) {
 void NavSystem::HoldBack(NavAgent& mover, Vec2 from) {
     for (NavAgent* other : _agents) {
         if (other == &mover || !other->GetNode().IsActive()) continue;
-        const float apart = mover.Radius() + other->Radius();
+        const float apart = mover.Radius() + other->Radius() - kTouch;
         const Vec2 offset = Where(mover) - Where(*other);
         const float distance = glm::length(offset);
         // Only as far as the move took it in, so that one who is walked into is not thrown out.

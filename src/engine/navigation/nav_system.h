@@ -11,6 +11,10 @@ class NavBox;
 /// Keeps the mesh in line with the scene's floors and obstacles, and walks the agents over it.
 class NavSystem {
 public:
+    /// How far one who is moved by hand may press into others, as people touch in a crowd. It lets the player
+    /// reach a fixture past those who stand before it, shoulder to shoulder.
+    static constexpr float kTouch = 0.1f;
+
     /// The way that an agent would set out on.
     static NavPath FindPath(Vec3 from, Vec3 to);
 

@@ -138,7 +138,7 @@ TEST_P(NavAgents, MovingSlidesAlongWallsAndRoundOthers) {
     EXPECT_THAT(ann->Velocity(), Near(Vec3(0, 0, 4), 0.01f));
 
     // Bob holds her, whether he stands or walks, and is not pushed; a little off her line, she slides past.
-    const float apart = ann->Radius() + bob->Radius();
+    const float apart = ann->Radius() + bob->Radius() - NavSystem::kTouch;
     for (const bool isWalking : {false, true}) {
         ann->Warp({-8, 0, -2});
         bob->Warp({-6, 0, -2});

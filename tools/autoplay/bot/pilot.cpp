@@ -22,6 +22,9 @@ constexpr float kNearEnough = 0.15f;
 constexpr float kLookAgainAfter = 0.25f;
 /// Long enough to show in the report as a walk that took too long.
 constexpr float kGiveUpAfter = 60;
+/// Whoever stands on the goal holds the player off; this near it, one who gains no more ground is there.
+constexpr float kBlockedNear = 1.2f;
+constexpr float kBlockedFor = 0.5f;
 constexpr float kLeastClearance = 0.1f;
 constexpr float kMostClearance = 0.6f;
 
@@ -46,6 +49,8 @@ Routine Pilot::WalkTo(Vec3 goal) {
     std::vector<Vec3> corners;
     std::size_t next = 0;
     double plannedAt = 0;
+    float nearest = glm::distance(Position(), goal);
+    float stillFor = 0;
     for (float walked = 0; walked < kGiveUpAfter;) {
         if (!_finger.IsDown()) co_await TakeStick();
         if (corners.empty() || Time::Now() > plannedAt + kLookAgainAfter) {
@@ -67,6 +72,11 @@ Routine Pilot::WalkTo(Vec3 goal) {
         if (isStickDead) co_await Halt();
         if (isStickDead || _player.GetMovementInput() != Vec2(0)) walked += Time::Delta();
         _longestWalk = std::max(_longestWalk, walked);
+
+        const float distance = glm::distance(Position(), goal);
+        stillFor = distance < nearest - 0.02f ? 0 : stillFor + Time::Delta();
+        nearest = std::min(nearest, distance);
+        if (distance < kBlockedNear && stillFor > kBlockedFor) co_return;
     }
 }
 
