@@ -54,11 +54,10 @@ PreferencesFile::PreferencesFile(const std::string& path) {
     Run(Prepare("PRAGMA synchronous=NORMAL"));
     Run(Prepare(fmt::format("PRAGMA wal_autocheckpoint={}", kPagesBeforeCheckpoint).c_str()));
     Run(Prepare(fmt::format("PRAGMA journal_size_limit={}", kLogBytesKept).c_str()));
-    Run(Prepare("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"));
+    Run(Prepare(kCreateTable));
 
     _begin = Prepare("BEGIN IMMEDIATE");
-    _put =
-        Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2");
+    _put = Prepare(kPut);
     _end = Prepare("COMMIT");
     sqlite3_busy_timeout(database, 0);
 }

@@ -25,6 +25,12 @@ public:
         bool isDiskFull;
     };
 
+    /// The one table of a save, and how a value goes into it.
+    static constexpr const char* kCreateTable =
+        "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
+    static constexpr const char* kPut =
+        "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2";
+
     explicit PreferencesFile(const std::string& path);
 
     void ReadAll(const std::function<void(std::string key, Preferences::Value)>& visit);

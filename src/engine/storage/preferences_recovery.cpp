@@ -82,8 +82,7 @@ struct CopiedRows {
 CopiedRows CopyReadableRows(sqlite3* source, sqlite3* copy) {
     const Statement rows =
         Prepare(source, "SELECT rowid, key, value FROM preferences WHERE rowid >= ?1 ORDER BY rowid");
-    const Statement put = Prepare(
-        copy, "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2");
+    const Statement put = Prepare(copy, PreferencesFile::kPut);
     CopiedRows copied{.isWritten = put != nullptr, .isWhole = rows != nullptr};
     if (!rows || !put) return copied;
 
@@ -132,8 +131,7 @@ std::optional<Copy> BuildCopy(const std::string& from, const std::string& to) {
     const Database source = Open(from, SQLITE_OPEN_READONLY);
     const Database copy = Open(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!copy || !Run(copy.get(), "PRAGMA synchronous=FULL") ||
-        !Run(copy.get(), "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)") ||
-        !Run(copy.get(), "BEGIN")) {
+        !Run(copy.get(), PreferencesFile::kCreateTable) || !Run(copy.get(), "BEGIN")) {
         RemoveDatabase(to);
         return std::nullopt;
     }
