@@ -9,8 +9,21 @@ namespace engine {
 namespace {
 
 constexpr float kArrivalTolerance = 0.002f;
+/// Beyond its stopping distance: one this near comes first, as whoever waits for it to arrive allows it.
+constexpr float kNearlyThere = 0.1f;
 constexpr float kStraightenInterval = 0.25f;
 constexpr float kTurnSpeed = 720;  // degrees per second
+/// One who moves less than this share of what it wanted is held, and after a while does something about it.
+constexpr float kHeld = 0.3f;
+constexpr float kHeldFor = 0.25f;        // seconds
+constexpr float kPatience = 1;           // seconds
+constexpr float kMakingWay = 0.3f;       // seconds after the last press
+constexpr float kMakingWaySpeed = 0.6f;  // of its own
+constexpr float kGoingRound = 2.5f;      // seconds at most
+/// How far out it keeps while it goes round somebody, and how far ahead it looks for floor on a side.
+constexpr float kRoundGap = 0.05f;
+constexpr float kLookRound = 0.3f;
+constexpr float kOnFloor = 0.01f;
 
 }  // namespace
 
@@ -33,6 +46,7 @@ void NavAgent::OnCreate() {
     NavSystem& system = SystemOf<NavSystem>();
     _route = std::make_unique<NavRoute>(system._mesh);
     system._agents.push_back(this);
+    _serial = system._agentsCreated++;
 }
 
 void NavAgent::OnDestroy() {
@@ -59,9 +73,7 @@ void NavAgent::Move(Vec3 offset) {
     if (!IsActive()) return;
     SystemOf<NavSystem>().Mesh();
     if (!FindFooting()) return;
-    const Vec2 from = OnGround(_route->Position());
-    Slide(OnGround(offset));
-    SystemOf<NavSystem>().HoldBack(*this, from);
+    Slide(OnGround(offset), NavSystem::Gait::ByHand);
 }
 
 float NavAgent::RemainingDistance() const {
@@ -73,15 +85,24 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     if (IsPathPending()) _path = _route->Plan(_destination) ? Path::Found : Path::None;
     if (deltaTime <= 0) return;
 
-    if (HasPath() && _route->Remaining() > _stoppingDistance + kArrivalTolerance)
-        Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
-    else
-        _tripTime = 0;
+    if (!HasPath() || _route->Remaining() <= _stoppingDistance + kArrivalTolerance) {
+        _tripTime = _makingWay = _goingRound = _heldFor = 0;
+    } else {
+        _tripTime += deltaTime;
+        // As good as there, it steps away for nobody.
+        if (!IsOnTheWay()) _makingWay = _goingRound = 0;
+        if (_makingWay > 0)
+            StepAside(deltaTime);
+        else if (_goingRound > 0 && IsInTheWay(_round.centre))
+            GoRound(deltaTime);
+        else
+            Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
+    }
     _velocity = std::exchange(_movedThisFrame, kZero) / deltaTime;
 }
 
 void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
-    _tripTime += deltaTime;
+    _goingRound = 0;
     if (_speed <= 0) return;
     _sinceStraightened += deltaTime;
     if (_sinceStraightened >= kStraightenInterval) {
@@ -97,7 +118,102 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         node.SetRotation(
             RotateTowards(node.Rotation(), LookRotation(FromGround(velocity)), kTurnSpeed * deltaTime));
     }
-    Slide(velocity * deltaTime);
+    const Vec2 from = OnGround(_route->Position());
+    const float remaining = _route->Remaining();
+    const NavAgent* holder = Slide(velocity * deltaTime, NavSystem::Gait::Walking);
+    // Held, it gains little ground, though it may shuffle to and fro.
+    const bool isHeld = remaining - _route->Remaining() < kHeld * glm::length(velocity) * deltaTime;
+    _heldFor = isHeld ? _heldFor + deltaTime : 0;
+    if (!holder || !IsOnTheWay()) return;
+
+    const Vec2 there = OnGround(holder->GetNode().Position());
+    const float apart = _radius + holder->Radius();
+    // One who cannot make way for it is let go first; anybody else it walks round, unless they stand where
+    // it is going.
+    if (holder->_makingWay > 0 && _heldFor > kPatience)
+        MakeWay(Normalized(from - there), holder->_route->Heading());
+    else if (_heldFor > kHeldFor && glm::distance(there, OnGround(_route->End())) > apart)
+        StartGoingRound(there, apart);
+}
+
+void NavAgent::MakeWay(Vec2 direction, Vec2 offset) {
+    // Off the other's line, to the side it is on (met head on, to the other's left); where that is walled
+    // off, to the other side, and else ahead of it.
+    const Vec2 along = Normalized(offset);
+    float side = glm::dot(direction, RightOf(along));
+    if (std::abs(side) < 0.2f) side = -1;
+    const Vec2 aside = RightOf(along) * (side > 0 ? 1.f : -1.f);
+    _waysOut = {Normalized(aside + along * 0.5f), Normalized(-aside + along * 0.5f), along};
+    _makingWay = kMakingWay;
+}
+
+void NavAgent::StepAside(float deltaTime) {
+    _makingWay -= deltaTime;
+    const Vec2 from = OnGround(_route->Position());
+    const float step = _speed * kMakingWaySpeed * deltaTime;
+    for (Vec2& way : _waysOut) {
+        Slide(way * step, NavSystem::Gait::MakingWay);
+        const Vec2 moved = OnGround(_route->Position()) - from;
+        if (glm::length(moved) >= kHeld * step) {
+            std::swap(way, _waysOut.front());
+            return;
+        }
+        _route->Slide(-moved);
+        _movedThisFrame -= FromGround(moved);
+        PlaceNode();
+    }
+}
+
+bool NavAgent::IsOnTheWay() const {
+    return IsWalking() && _route->Remaining() > _stoppingDistance + kNearlyThere;
+}
+
+bool NavAgent::IsInTheWay(Vec2 centre) const {
+    // Whether they stand by the straight way to the next corner.
+    const Vec2 here = OnGround(_route->Position());
+    const Vec2 heading = _route->Heading();
+    const float along = glm::dot(centre - here, heading);
+    if (along <= 0) return false;
+    const Vec2 nearest = here + heading * std::min(along, _route->ToCorner());
+    return glm::distance(centre, nearest) < _round.apart;
+}
+
+void NavAgent::StartGoingRound(Vec2 centre, float apart) {
+    const Vec2 here = OnGround(_route->Position());
+    const Vec2 heading = _route->Heading();
+    // On round the same way as last time; or else past them on the side that they are not, unless there is no
+    // floor that way.
+    float side = glm::dot(centre - here, RightOf(heading)) > 0 ? -1 : 1;
+    const auto isFloor = [](Vec2 point) {
+        const std::optional<NavSpot> spot = SystemOf<NavSystem>().Mesh().FindFreeSpot(FromGround(point));
+        return spot && glm::distance(OnGround(spot->position), point) < kOnFloor;
+    };
+    if (glm::distance(centre, _round.centre) < kOnFloor)
+        side = _round.side;
+    else if (!isFloor(here + RightOf(Normalized(centre - here)) * (side * kLookRound)))
+        side = -side;
+    _round = {centre, apart, side};
+    _goingRound = kGoingRound;
+}
+
+void NavAgent::GoRound(float deltaTime) {
+    _goingRound -= deltaTime;
+    const Vec2 here = OnGround(_route->Position());
+    const Vec2 away = Normalized(here - _round.centre);
+    // Along the circle round them, and back out to it from where the floor pushed it.
+    const float gap = glm::distance(here, _round.centre) - _round.apart;
+    const Vec2 velocity = RightOf(-away) * (_round.side * _speed) +
+                          away * std::clamp(kRoundGap - gap, 0.f, kRoundGap) / deltaTime;
+    Slide(velocity * deltaTime, NavSystem::Gait::MakingWay);
+
+    // Held on that side, it tries the other, and then gives up.
+    const bool isHeld = glm::distance(OnGround(_route->Position()), here) < kHeld * _speed * deltaTime;
+    _round.heldFor = isHeld ? _round.heldFor + deltaTime : 0;
+    if (_round.heldFor > kHeldFor) {
+        _round.side = -_round.side;
+        _round.heldFor = 0;
+        if (++_round.turns > 1) _goingRound = 0;
+    }
 }
 
 /// Catches up with a changed mesh and with a node that something else has moved.
@@ -110,11 +226,21 @@ bool NavAgent::FindFooting() {
     return true;
 }
 
-void NavAgent::Slide(Vec2 offset) {
-    const Vec3 before = _route->Position();
+const NavAgent* NavAgent::Slide(Vec2 offset, NavSystem::Gait gait) {
+    NavSystem& system = SystemOf<NavSystem>();
+    const Vec2 from = OnGround(_route->Position());
+    const auto moveTo = [this](Vec2 point) { _route->Slide(point - OnGround(_route->Position())); };
+    // Walls first, as they turn the move, and then people.
     _route->Slide(offset);
-    _movedThisFrame += _route->Position() - before;
+    const NavSystem::Hold hold = system.Allow(*this, gait, from, OnGround(_route->Position()) - from);
+    if (hold.by) {
+        moveTo(from);
+        _route->Slide(hold.offset);
+        if (system.Intrudes(*this, from, OnGround(_route->Position()))) moveTo(from);
+    }
+    _movedThisFrame += FromGround(OnGround(_route->Position()) - from);
     PlaceNode();
+    return hold.by;
 }
 
 void NavAgent::PlaceNode() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "engine/math/math.h"
+#include "engine/navigation/nav_system.h"
 #include "engine/navigation/nav_tile.h"
 #include "engine/scene/component.h"
 
@@ -13,10 +15,14 @@ namespace engine {
 class NavRoute;
 struct Pedestrian;
 
+/// About a person's shoulders. The mesh keeps everybody a little further from walls.
+inline constexpr float kPersonRadius = 0.3f;
+
 /// Keeps its node on the navigation mesh and walks it to a destination, giving way to other agents by their
-/// radii. Nobody is ever pushed by another, but one that is moved by hand is held by whoever it walks into.
-/// Switched off, it forgets its destination and leaves the node to others, but is still walked round;
-/// switched on, it starts from where the node is.
+/// radii. Nobody goes further into another than `NavSystem::kTouch`: whoever walks or is moved by hand is
+/// held by whoever it meets, a walker makes way for one who goes before it and walks round one who stands,
+/// and it waits for one who stands where it is going. Switched off, it forgets its destination and leaves the
+/// node to others, but is still walked round; switched on, it starts from where the node is.
 class NavAgent final : public Component {
 public:
     NavAgent();
@@ -41,6 +47,8 @@ public:
     Vec3 Velocity() const { return _velocity; }
     /// The game time for which it has been walking to its destination; 0 once it is there.
     float TripTime() const { return _tripTime; }
+    /// Whether it is on its way somewhere.
+    bool IsWalking() const { return _tripTime > 0; }
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
@@ -64,13 +72,23 @@ private:
     void Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
     void Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
     bool FindFooting();
-    void Slide(Vec2 offset);
+    /// Walking, and not yet so near the destination that it has as good as arrived.
+    bool IsOnTheWay() const;
+    /// Steps aside for a while, in `direction`, out of the way of one who moves by `offset`.
+    void MakeWay(Vec2 direction, Vec2 offset);
+    void StepAside(float deltaTime);
+    /// Walks round one who stands at `centre`, keeping `apart` from there, till they are out of its way.
+    void StartGoingRound(Vec2 centre, float apart);
+    void GoRound(float deltaTime);
+    bool IsInTheWay(Vec2 centre) const;
+    /// Moves it, held by others as `NavSystem::Allow` says, and tells who held it.
+    const NavAgent* Slide(Vec2 offset, NavSystem::Gait gait);
     void PlaceNode();
     void Halt();
 
     float _speed = 3.5f;
     float _stoppingDistance = 0;
-    float _radius = kAgentRadius;
+    float _radius = kPersonRadius;
     bool _autoRotates = true;
     bool _avoidsOthers = true;
 
@@ -82,6 +100,22 @@ private:
     Vec3 _movedThisFrame = kZero;
     Vec3 _velocity = kZero;
     float _tripTime = 0;
+    int _serial = 0;
+    /// Where it steps while it makes way, the best first, and for how much longer.
+    std::array<Vec2, 3> _waysOut{};
+    float _makingWay = 0;
+    /// For how long it has hardly moved.
+    float _heldFor = 0;
+    struct Round {
+        Vec2 centre{0.f};
+        float apart = 0;
+        float side = 1;  ///< Right round them, or left.
+        int turns = 0;
+        float heldFor = 0;
+    };
+    /// Whom it walks round, and for how much longer at most.
+    Round _round;
+    float _goingRound = 0;
     float _sinceStraightened = 0;
 };
 

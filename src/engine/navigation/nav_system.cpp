@@ -8,6 +8,14 @@
 namespace engine {
 namespace {
 
+/// Kept beyond `kTouch` from others, so that rounding never takes anybody in.
+constexpr float kSpare = 1e-3f;
+/// The search for a spot where nobody stands.
+constexpr int kDirections = 12;
+constexpr float kSearchStep = 0.25f;
+constexpr float kFarthestSearch = 2.5f;
+constexpr float kOnFloor = 0.01f;
+
 Vec2 Where(const NavAgent& agent) {
     return OnGround(agent.GetNode().Position());
 }
@@ -39,9 +47,17 @@ void NavSystem::Step(float deltaTime) {
         if (_present[i]->IsActive()) _present[i]->Step(_crowd[i], _crowd, deltaTime);
 }
 
+bool NavSystem::IsClear(Vec3 point, float radius, const NavAgent* self) const {
+    return std::ranges::none_of(_agents, [&](const NavAgent* agent) {
+        return agent != self && agent->GetNode().IsActive() &&
+               glm::distance(Where(*agent), OnGround(point)) < radius + agent->Radius() - kTouch;
+    });
+}
+
 void NavSystem::MakeRoom(const Footprint& area) {
     const auto isInTheWay = [&](const NavAgent* agent) {
-        return agent->GetNode().IsActive() && area.DistanceTo(Where(*agent)) < agent->Radius();
+        // Whoever the mesh no longer holds would otherwise be put on it anywhere.
+        return agent->GetNode().IsActive() && area.DistanceTo(Where(*agent)) < kBoxClearance;
     };
     // Nobody stands about while the scene loads, and every bake on the way would be wasted.
     if (std::ranges::none_of(_agents, isInTheWay)) return;
@@ -50,22 +66,77 @@ void NavSystem::MakeRoom(const Footprint& area) {
         if (!isInTheWay(agent)) continue;
         Node& node = agent->GetNode();
         if (const std::optional<NavSpot> spot =
-                _mesh.FindFreeSpotOutside(area, node.Position(), agent->Radius()))
-            node.SetPosition({spot->position.x, node.Position().y, spot->position.z});
+                _mesh.FindFreeSpotOutside(area, node.Position(), agent->Radius())) {
+            const Vec3 clear = FindClearSpot(spot->position, agent->Radius(), &area, agent);
+            node.SetPosition({clear.x, node.Position().y, clear.z});
+        }
     }
 }
 
-void NavSystem::HoldBack(NavAgent& mover, Vec2 from) {
-    for (NavAgent* other : _agents) {
-        if (other == &mover || !other->GetNode().IsActive()) continue;
-        const float apart = mover.Radius() + other->Radius() - kTouch;
-        const Vec2 offset = Where(mover) - Where(*other);
-        const float distance = glm::length(offset);
-        // Only as far as the move took it in, so that one who is walked into is not thrown out.
-        const float deepened =
-            std::max(0.f, apart - distance) - std::max(0.f, apart - glm::distance(from, Where(*other)));
-        if (deepened > 0 && distance > 1e-4f) mover.Slide(offset / distance * deepened);
+Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, const NavAgent* self) {
+    if (IsClear(point, radius, self)) return point;
+    Mesh();
+    for (float reach = kSearchStep; reach <= kFarthestSearch; reach += kSearchStep) {
+        for (int i = 0; i < kDirections; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kDirections;
+            const Vec3 there = point + FromGround(Vec2(std::cos(angle), std::sin(angle)) * reach);
+            const std::optional<NavSpot> free = _mesh.FindFreeSpot(there);
+            if (!free || glm::distance(OnGround(free->position), OnGround(there)) > kOnFloor ||
+                (area && area->DistanceTo(OnGround(there)) < radius) || !IsClear(there, radius, self))
+                continue;
+            // Not through a wall.
+            if (_mesh.FindPath(point, there).Length() < 2 * reach) return free->position;
+        }
     }
+    return point;
+}
+
+NavSystem::Hold NavSystem::Allow(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {
+    Hold hold{offset};
+    float held = 0;
+    // Each contact takes away what of the move goes into it; as that may lead into another, a few rounds.
+    for (int round = 0; round < 4; ++round) {
+        bool isFree = true;
+        for (NavAgent* other : _agents) {
+            if (other == &mover || !other->GetNode().IsActive()) continue;
+            const Vec2 away = from - Where(*other);
+            const float distance = glm::length(away);
+            const float apart = mover.Radius() + other->Radius() - kTouch;
+            if (distance < 1e-4f || distance > apart + glm::length(hold.offset)) continue;
+            const Vec2 normal = away / distance;
+            // Already touching, it may come no nearer.
+            const float least = std::min(0.f, apart + kSpare - distance);
+            const float blocked = least - glm::dot(hold.offset, normal);
+            if (blocked <= 0) continue;
+            if (GoesBefore(mover, gait, *other)) other->MakeWay(-normal, offset);
+            hold.offset += normal * blocked;
+            if (blocked > held) {
+                held = blocked;
+                hold.by = other;
+            }
+            isFree = false;
+        }
+        if (isFree) return hold;
+    }
+    if (Intrudes(mover, from, from + hold.offset)) hold.offset = Vec2(0.f);
+    return hold;
+}
+
+bool NavSystem::GoesBefore(const NavAgent& first, Gait gait, const NavAgent& second) {
+    if (!second.IsOnTheWay()) return false;
+    if (gait == Gait::ByHand) return true;
+    // The order in which they came breaks a tie, the same in every run.
+    return std::pair(first.TripTime(), -first._serial) > std::pair(second.TripTime(), -second._serial);
+}
+
+bool NavSystem::Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const {
+    for (const NavAgent* other : _agents) {
+        if (other == &mover || !other->GetNode().IsActive()) continue;
+        const Vec2 there = Where(*other);
+        const float apart = mover.Radius() + other->Radius() - kTouch;
+        if (glm::distance(to, there) < std::min(apart, glm::distance(from, there))) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -11,9 +11,9 @@ class NavBox;
 /// Keeps the mesh in line with the scene's floors and obstacles, and walks the agents over it.
 class NavSystem {
 public:
-    /// How far one who is moved by hand may press into others, as people touch in a crowd. It lets the player
-    /// reach a fixture past those who stand before it, shoulder to shoulder.
-    static constexpr float kTouch = 0.1f;
+    /// How far one may come into another, as people touch in a crowd. It lets the player reach a fixture past
+    /// those who stand before it, and a walker pass between two who stand 1.05 apart.
+    static constexpr float kTouch = 0.09f;
 
     /// The way that an agent would set out on.
     static NavPath FindPath(Vec3 from, Vec3 to);
@@ -23,21 +23,43 @@ public:
 
     void Step(float deltaTime);
 
-    /// Moves every agent that stands in the area, or nearer to it than its radius, to the free floor nearest
-    /// to it outside, at once.
+    /// Whether one of the `radius` could stand at the point without being inside anybody but `self`.
+    bool IsClear(Vec3 point, float radius, const NavAgent* self = nullptr) const;
+    /// The point itself where one of the `radius` could stand there, and else the nearest free floor where
+    /// one could, outside `area` when there is one; the point itself where nowhere near is.
+    Vec3 FindClearSpot(Vec3 point, float radius, const Footprint* area = nullptr,
+                       const NavAgent* self = nullptr);
+
+    /// Moves every agent that stands in the area, or so near it that the mesh could not hold it there, to the
+    /// free floor nearest to it outside where it is inside nobody, at once.
     void MakeRoom(const Footprint& area);
 
 private:
     friend class NavAgent;
     friend class NavBox;
 
-    /// Moves the agent back out of everybody whom its last move, from `from`, took it into, as far as the
-    /// floor allows.
-    void HoldBack(NavAgent& mover, Vec2 from);
+    /// How an agent moves, which decides whom it goes before.
+    enum class Gait { ByHand, Walking, MakingWay };
+
+    /// What is left of a move once those in the way have had their say.
+    struct Hold {
+        Vec2 offset{0.f};
+        NavAgent* by = nullptr;  ///< Who held it most; nobody when nobody was in the way.
+    };
+    /// The part of `offset`, from `from`, that takes the agent no further into anybody than it already is,
+    /// nor further than `kTouch` into anybody whom it does not yet reach. Whoever is in the way of one that
+    /// goes before them makes way.
+    Hold Allow(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset);
+    /// Whether the agent, going from `from` to `to`, comes further into somebody than `Allow` lets it.
+    bool Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const;
+    /// Whether `first`, moving so, goes before `second`: the player before everybody, and otherwise who has
+    /// walked longer. One who stands, or has as good as arrived, never makes way.
+    static bool GoesBefore(const NavAgent& first, Gait gait, const NavAgent& second);
 
     NavMesh _mesh;
     std::vector<NavBox*> _movedBoxes;
     std::vector<NavAgent*> _agents;
+    int _agentsCreated = 0;
 
     /// The agents whose nodes are active, and each as the others see it during this step.
     std::vector<NavAgent*> _present;

@@ -21,19 +21,21 @@ constexpr int kHeadroomCells = 3;
 constexpr int kClimbCells = 1;
 
 /// Calls `visit(x, z)` for each cell of the grid at `origin` whose middle is within `margin` of one of the
-/// footprints.
+/// footprints, or within `margin` and `boxMargin` of one that is a box.
 template <class Visit>
-void ForEachCoveredCell(Vec2 origin, std::span<const Footprint> footprints, float margin, Visit visit) {
+void ForEachCoveredCell(Vec2 origin, std::span<const Footprint> footprints, float margin, float boxMargin,
+                        Visit visit) {
     const auto cellAt = [origin](Vec2 point) {
         return Vec2i(glm::clamp((point - origin) / kCellSize + 0.5f, 0.f, float{kCells}));
     };
     for (const Footprint& footprint : footprints) {
-        const Vec2 extent = footprint.Extent() + margin + kCellSize / 2;
+        const float reach = margin + (footprint.isRound ? 0 : boxMargin);
+        const Vec2 extent = footprint.Extent() + reach + kCellSize / 2;
         const Vec2i begin = cellAt(footprint.center - extent);
         const Vec2i end = cellAt(footprint.center + extent);
         for (int z = begin.y; z < end.y; ++z)
             for (int x = begin.x; x < end.x; ++x)
-                if (footprint.DistanceTo(origin + (Vec2(x, z) + 0.5f) * kCellSize) <= margin) visit(x, z);
+                if (footprint.DistanceTo(origin + (Vec2(x, z) + 0.5f) * kCellSize) <= reach) visit(x, z);
     }
 }
 
@@ -43,7 +45,7 @@ bool FindFreeCells(rcContext& context, Vec2 origin, std::span<const Footprint> f
     const Vec3 high = low + Vec3(kCells * kCellSize);
     rcHeightfield ground;
     bool ok = rcCreateHeightfield(&context, ground, kCells, kCells, &low.x, &high.x, kCellSize, kCellSize);
-    ForEachCoveredCell(origin, floors, 0.f, [&](int x, int z) {
+    ForEachCoveredCell(origin, floors, 0, 0, [&](int x, int z) {
         ok = ok && rcAddSpan(&context, ground, x, z, 0, 0, RC_WALKABLE_AREA, kClimbCells);
     });
     if (!ok || !rcBuildCompactHeightfield(&context, kHeadroomCells, kClimbCells, ground, cells) ||
@@ -52,7 +54,7 @@ bool FindFreeCells(rcContext& context, Vec2 origin, std::span<const Footprint> f
 
     // Obstacles are grown rather than eroded round, so that no wall is too thin to count. Their corners grow
     // round, as the agents are: whoever pushes past one slides round it.
-    ForEachCoveredCell(origin, obstacles, kAgentRadius, [&](int x, int z) {
+    ForEachCoveredCell(origin, obstacles, kAgentRadius, kBoxClearance - kAgentRadius, [&](int x, int z) {
         const rcCompactCell& cell = cells.cells[x + z * kCells];
         std::fill_n(cells.areas + cell.index, cell.count, RC_NULL_AREA);
     });

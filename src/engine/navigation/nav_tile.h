@@ -8,8 +8,12 @@ class dtNavMesh;
 
 namespace engine {
 
-/// How far the middle of every agent keeps from obstacles and from the edge of the floor.
+/// The largest radius of an agent, and how far the middle of every agent keeps from round obstacles and from
+/// the edge of the floor.
 inline constexpr float kAgentRadius = 0.35f;
+/// How far the middle of every agent keeps from a box: a little more, as the outline of the free floor cuts
+/// across the rounded corners round it.
+inline constexpr float kBoxClearance = kAgentRadius + 0.05f;
 
 /// One square of the navigation mesh: the unit that is baked again when an obstacle comes or goes.
 struct NavTile {

@@ -22,8 +22,9 @@ struct Course {
 };
 
 /// The velocity of `self` for the next `deltaTime` seconds. It gives way to the `crowd` (of which `self`
-/// may be a member), but always gains ground, takes the last stretch to a corner or the goal straight and
-/// never overshoots. People may therefore brush through each other in a tight spot, and nothing can jam.
+/// may be a member) in good time, but always heads on, takes the last stretch to a corner or the goal
+/// straight and never overshoots. In a tight spot it would go through people: the agent's move keeps it out
+/// of them.
 Vec2 Steer(const Pedestrian& self, const Course& course, std::span<const Pedestrian> crowd, float deltaTime);
 
 }  // namespace engine

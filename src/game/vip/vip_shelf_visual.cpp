@@ -10,6 +10,7 @@
 #include "game/vip/vip_shelf_trash_ui.h"
 #include "game/vip_customers/vip_customer_animations.h"
 #include "game/vip_customers/vip_customer_npc.h"
+#include "game/walking/arrival.h"
 
 namespace ShopSystem {
 namespace {
@@ -21,6 +22,7 @@ constexpr float kRigShare = 0.4f;
 constexpr float kSunkenRigHeight = -1.5f;
 constexpr float kTurnDuration = 0.25f;
 constexpr float kWalkingPace = 3;
+constexpr float kStepDuration = 1.2f;
 
 }  // namespace
 
@@ -69,14 +71,19 @@ Task VipShelfVisual::InteractWithCustomer(VipCustomerNpc& npc) {
 }
 
 Routine VipShelfVisual::StepUp(VipCustomerNpc& npc) {
-    Node& walker = npc.GetNode();
-    const Vec3 spot = interactTransform->Position();
-    walker.TweenRotation(LookRotation(spot - walker.Position()), kTurnDuration).SetEase(Ease::Linear);
+    // Walked rather than slid, so that it keeps out of the one before, who may still be on the way out, and
+    // of anybody passing; the step takes as long as ever when nobody is in the way.
+    NavAgent& agent = *npc.Agent;
+    const double start = Time::Now();
+    agent.SetEnabled(true);
+    agent.SetDestination(interactTransform->Position());
     npc.Animations->SetLocomotionParameter(kWalkingPace);
-    co_await walker.TweenPosition(spot, 1.2f).SetEase(Ease::Linear);
+    while (!Extensions::HasReachedToTarget(agent) || Time::Now() + Time::kTolerance < start + kStepDuration)
+        co_await NextFrame();
+    agent.SetEnabled(false);
 
     npc.Animations->PlayHoldingIdle();
-    co_await walker.TweenRotation(interactTransform->Rotation(), kTurnDuration).SetEase(Ease::Linear);
+    co_await npc.GetNode().TweenRotation(interactTransform->Rotation(), kTurnDuration).SetEase(Ease::Linear);
 }
 
 Routine VipShelfVisual::TakePlant(VipCustomerNpc& npc) {

@@ -1,5 +1,6 @@
 #include "game/vip_customers/vip_customer_controller.h"
 
+#include "engine/navigation/nav_system.h"
 #include "game/vip_customers/vip_customer_npc.h"
 #include "game/vip_customers/vip_customer_state_manager.h"
 #include "game/walking/wardrobe.h"
@@ -17,7 +18,9 @@ void VipCustomerController::ListFields(Fields& fields) {
 VipCustomerNpc& VipCustomerController::EnableCustomerNpc() {
     CountArrival();
     VipCustomerNpc& customer = _npcFactory->GetProduct(0);
-    customer.OnRelease(Entrance().Position(), &GetNode());
+    // Beside whoever still stands in the doorway.
+    customer.OnRelease(SystemOf<NavSystem>().FindClearSpot(Entrance().Position(), customer.Agent->Radius()),
+                       &GetNode());
     Wardrobe::Dress(customer);
     customer.Initialize();
     customer.StateManager->ManuallyStartStateMachine();

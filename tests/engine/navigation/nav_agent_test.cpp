@@ -72,11 +72,11 @@ TEST_P(NavAgents, AnObstacleThatAppearsMovesWhoStandsThereAtOnceAndIsWalkedRound
     world.Run(0.2);
     world.NodeAt("Shelf").SetActive(true);
     // Before anything else can see him there.
-    EXPECT_THAT(Where(bob), Near(Vec3(1 + bob->Radius(), 0, 1), 0.07f));
+    EXPECT_THAT(Where(bob), Near(Vec3(1 + kAgentRadius, 0, 1), 0.07f));
     EXPECT_TRUE(world.RunUntil(
         [&] {
             const Vec2 outside = glm::max(glm::abs(OnGround(Where(ann))) - Vec2(1, 3), 0.f);
-            EXPECT_GT(glm::length(outside), kAgentRadius - 0.05f);
+            EXPECT_GT(glm::length(outside), ann->Radius() - 0.05f);
             return HasArrived(*ann);
         },
         4));
@@ -234,7 +234,7 @@ TEST_P(NavAgents, PassEachOtherWithRoomToSpare) {
                 return HasArrived(*ann);
             },
             3));
-        EXPECT_GT(closest, 2 * kAgentRadius) << "Bob walks: " << bobWalks;
+        EXPECT_GT(closest, ann->Radius() + bob->Radius()) << "Bob walks: " << bobWalks;
     }
 }
 
@@ -248,6 +248,104 @@ TEST_P(NavAgents, WhoMeetAtACornerDoNotDanceRoundIt) {
         bob->SetDestination({1.5f, 0, 0});
         ASSERT_TRUE(world.RunUntil([&] { return HasArrived(*ann) && HasArrived(*bob); }, 3)) << lead;
     }
+}
+
+TEST_P(NavAgents, ThoseMovedOutOfAnObstacleThatAppearsStandApart) {
+    // Both in front of the counter, where its nearest free floor is the same for each.
+    ann->Warp({-0.1f, 0, 5.5f});
+    bob->Warp({0.1f, 0, 5.5f});
+    world.NodeAt("Counter").SetActive(true);
+    EXPECT_GE(glm::distance(Where(ann), Where(bob)), ann->Radius() + bob->Radius() - NavSystem::kTouch);
+}
+
+/// A wall across the floor at z = 0 with a doorway 1.3 wide, a shelf against it with three people standing at
+/// its front 1.05 apart, and two walkers.
+struct NavManners : testing::TestWithParam<int> {
+    NavManners() {
+        world.Load(R"([
+            {"name": "Floor", "components": {"NavFloor": {"size": [30, 0, 30]}}},
+            {"name": "Wall", "components": {
+                "NavObstacle#west": {"center": [-7.65, 0, 0], "size": [14, 1, 0.3]},
+                "NavObstacle#east": {"center": [7.65, 0, 0], "size": [14, 1, 0.3]}}},
+            {"name": "Shelf", "position": [0, 0, -6], "components": {"NavObstacle": {"size": [3, 1, 1.6]}}},
+            {"name": "Stand0", "position": [-1.05, 0, -4.8], "components": {"NavAgent": {}}},
+            {"name": "Stand1", "position": [0, 0, -4.8], "components": {"NavAgent": {}}},
+            {"name": "Stand2", "position": [1.05, 0, -4.8], "components": {"NavAgent": {}}},
+            {"name": "Ann", "components": {"NavAgent": {}}},
+            {"name": "Bob", "components": {"NavAgent": {}}}])");
+        ann = &world.At<NavAgent>("Ann");
+        bob = &world.At<NavAgent>("Bob");
+        for (NavAgent* agent : Scene::Current().FindAll<NavAgent>()) everybody.push_back(agent);
+    }
+
+    /// Runs until both walkers have arrived, and tells how far anybody came into anybody on the way.
+    float RunUntilBothArrive(double seconds) {
+        float deepest = 0;
+        EXPECT_TRUE(world.RunUntil(
+            [&] {
+                for (std::size_t i = 0; i < everybody.size(); ++i)
+                    for (std::size_t j = i + 1; j < everybody.size(); ++j)
+                        deepest =
+                            std::max(deepest, everybody[i]->Radius() + everybody[j]->Radius() -
+                                                  glm::distance(Where(everybody[i]), Where(everybody[j])));
+                return HasArrived(*ann) && HasArrived(*bob);
+            },
+            seconds));
+        return deepest;
+    }
+    static Vec3 Where(const NavAgent* agent) { return agent->GetNode().Position(); }
+
+    support::TestWorld world{GetParam()};
+    NavAgent* ann = nullptr;
+    NavAgent* bob = nullptr;
+    std::vector<NavAgent*> everybody;
+};
+INSTANTIATE_TEST_SUITE_P(, NavManners, testing::Values(60, 30, 15), testing::PrintToStringParamName());
+
+TEST_P(NavManners, WhoMeetInADoorwayBothGetThroughWithoutGoingIntoEachOther) {
+    // Head on, and a little off each other's line.
+    for (const float offset : {0.f, 0.2f}) {
+        ann->Warp({offset, 0, 4});
+        bob->Warp({0, 0, -3});
+        ann->SetDestination({0, 0, -3.5f});
+        bob->SetDestination({offset, 0, 4.5f});
+        EXPECT_LE(RunUntilBothArrive(8), NavSystem::kTouch + 1e-3f) << offset;
+    }
+}
+
+TEST_P(NavManners, WalkersGetPastPeopleStandingAtAShelfAndBetweenThem) {
+    // Along the shelf, where its front is lined with people, and from behind them to the doorway.
+    ann->Warp({-4, 0, -4.8f});
+    ann->SetDestination({4, 0, -4.8f});
+    bob->Warp({0.5f, 0, -3});
+    bob->SetDestination({0, 0, 2});
+    EXPECT_LE(RunUntilBothArrive(8), NavSystem::kTouch + 1e-3f);
+}
+
+TEST_P(NavManners, OneMovedByHandPushesWalkersAsideButIsHeldByThoseWhoStand) {
+    ann->Warp({-1, 0, 3});
+    ann->SetSpeed(0.5f);
+    ann->SetDestination({-1, 0, 10});
+    bob->Warp({-3, 0, 3});
+    const float apart = ann->Radius() + bob->Radius() - NavSystem::kTouch;
+    float closest = 100;
+    for (int frame = 0; frame < GetParam(); ++frame) {
+        bob->Move(Vec3(3, 0, 0) / static_cast<float>(GetParam()));
+        world.Step();
+        closest = std::min(closest, glm::distance(Where(ann), Where(bob)));
+    }
+    EXPECT_GT(Where(bob).x, -0.5f) << "past her, as she stepped aside";
+    EXPECT_GE(closest, apart - 1e-3f);
+
+    NavAgent& stander = world.At<NavAgent>("Stand1");
+    const Vec3 stands = Where(&stander);
+    bob->Warp(stands + Vec3(-1.5f, 0, 0));
+    for (int frame = 0; frame < GetParam(); ++frame) {
+        bob->Move(Vec3(3, 0, 0) / static_cast<float>(GetParam()));
+        world.Step();
+    }
+    EXPECT_EQ(Where(&stander), stands);
+    EXPECT_GE(glm::distance(Where(&stander), Where(bob)), apart - 1e-3f);
 }
 
 struct NavCrowd : testing::TestWithParam<int> {};

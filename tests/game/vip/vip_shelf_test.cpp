@@ -108,7 +108,8 @@ TEST(VipUpgrade, SwapsThePlantPaysAndLeavesGarbageThatHoldsUpTheQueue) {
         shop.Run(15);
         EXPECT_EQ(shop.shelf.FirstCustomer(), &second);
         shop.At<Trigger>("VipShelf").SetEnabled(true);
-        shop.PutPlayerAt("VipShelf/InteractPoint");
+        // In its reach, beside the spot where the shopper stands.
+        shop.NodeAt("Player").SetPosition(shop.NodeAt("VipShelf").LocalToWorld({-0.6f, 0, 1.45f}));
         EXPECT_NEAR(shop.TimeUntil([&] { return shop.shelf.HasCustomer; }), 1.5, 4.0 / c.fps);
         shop.TimeUntil([&] { return IsLeaving(second); });
         EXPECT_EQ(shop.playerStack.GetItemCount(), 1)
@@ -148,7 +149,8 @@ TEST(TrashRing, HandsTheGarbageOverOnlyToAPlayerWhoStaysAndHasRoom) {
         VipShop shop;
         shop.playerStack.SetCapacity(c.capacity);
         shop.DropGarbage();
-        shop.PutPlayerAt("VipShelf/InteractPoint");
+        // In its reach, beside the spot where the shopper stands.
+        shop.NodeAt("Player").SetPosition(shop.NodeAt("VipShelf").LocalToWorld({-0.6f, 0, 1.45f}));
         shop.Run(c.stay);
         shop.SendPlayerAway();
         shop.Run(3);

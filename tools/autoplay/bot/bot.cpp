@@ -28,9 +28,11 @@ Task Bot::Play() {
     for (;;) {
         co_await _pilot.Halt();
         const Errand errand = _planner.Next();
-        if (errand.kind == Wait) continue;
-        co_await GoTo(errand);
-        co_await Do(errand);
+        if (errand.kind != Wait) {
+            co_await GoTo(errand);
+            co_await Do(errand);
+        }
+        co_await _pilot.MakeWay();
     }
 }
 

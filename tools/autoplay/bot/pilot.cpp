@@ -1,8 +1,10 @@
 #include "bot/pilot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/camera/camera.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_system.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/graphic.h"
@@ -25,6 +27,16 @@ constexpr float kGiveUpAfter = 60;
 /// Whoever stands on the goal holds the player off; this near it, one who gains no more ground is there.
 constexpr float kBlockedNear = 1.2f;
 constexpr float kBlockedFor = 0.5f;
+constexpr float kBackOutAfter = 5;
+constexpr float kBackingOut = 1;
+/// Gaining less ground than this, it is held.
+constexpr float kLeastGain = 0.02f;
+/// Held for so long by somebody in the way, it steps round them, for so long.
+constexpr float kHeldFor = 0.4f;
+constexpr float kSidestep = 0.6f;
+constexpr float kOnwardInSidestep = 0.3f;
+/// Off the goal of somebody who walks to where it stands.
+constexpr float kMakingWay = 1.2f;
 constexpr float kLeastClearance = 0.1f;
 constexpr float kMostClearance = 0.6f;
 
@@ -51,6 +63,7 @@ Routine Pilot::WalkTo(Vec3 goal) {
     double plannedAt = 0;
     float nearest = glm::distance(Position(), goal);
     float stillFor = 0;
+    Sidestep sidestep;
     for (float walked = 0; walked < kGiveUpAfter;) {
         if (!_finger.IsDown()) co_await TakeStick();
         if (corners.empty() || Time::Now() > plannedAt + kLookAgainAfter) {
@@ -59,13 +72,14 @@ Routine Pilot::WalkTo(Vec3 goal) {
                                     Between(kLeastClearance, kMostClearance));
             next = 1;
             plannedAt = Time::Now();
+            sidestep.nearest = std::numeric_limits<float>::max();
         }
         // The player has one speed, so a corner can only be hit to within half a step.
         const float reach = std::max(kNearEnough, 0.6f * _player.GetMovementSpeed() * Time::Delta());
         while (next < corners.size() && glm::distance(corners[next], Position()) < reach) ++next;
         if (next >= corners.size()) co_return;
 
-        Steer(corners[next] - Position());
+        Steer(Aim(corners[next] - Position(), sidestep));
         co_await NextFrame();
 
         const bool isStickDead = _player.Joystick().Direction() == Vec2(0);
@@ -74,10 +88,67 @@ Routine Pilot::WalkTo(Vec3 goal) {
         _longestWalk = std::max(_longestWalk, walked);
 
         const float distance = glm::distance(Position(), goal);
-        stillFor = distance < nearest - 0.02f ? 0 : stillFor + Time::Delta();
+        stillFor = distance < nearest - kLeastGain ? 0 : stillFor + Time::Delta();
         nearest = std::min(nearest, distance);
         if (distance < kBlockedNear && stillFor > kBlockedFor) co_return;
+        // Held in a knot of people, a person backs out of it and tries again.
+        if (stillFor > kBackOutAfter) {
+            const Vec3 back = Position() - corners[next];
+            const Vec3 aside = Normalized(Vec3(-back.z, 0, back.x)) * Between(-1.f, 1.f);
+            for (const double until = Time::Now() + kBackingOut; Time::Now() < until;) {
+                Steer(Normalized(back) + aside);
+                co_await NextFrame();
+                walked += Time::Delta();
+            }
+            stillFor = 0;
+            nearest = glm::distance(Position(), goal);
+            corners.clear();
+        }
     }
+}
+
+Vec3 Pilot::Aim(Vec3 ahead, Sidestep& sidestep) const {
+    const float toCorner = glm::length(ahead);
+    sidestep.heldFor = toCorner < sidestep.nearest - kLeastGain ? 0 : sidestep.heldFor + Time::Delta();
+    sidestep.nearest = std::min(sidestep.nearest, toCorner);
+    if (sidestep.heldFor > kHeldFor) {
+        if (const std::optional<Vec3> blocker = InTheWay(ahead)) {
+            // Away from them first; held again soon after, the other way, and so on.
+            const Vec3 right = Normalized(Vec3(-ahead.z, 0, ahead.x));
+            const bool isAgain = Time::Now() < sidestep.until + 2 * kSidestep && ++sidestep.tries % 2 == 1;
+            sidestep.way = (glm::dot(*blocker - Position(), right) > 0) != isAgain ? -right : right;
+            sidestep.until = Time::Now() + kSidestep;
+        }
+        sidestep.heldFor = 0;
+        sidestep.nearest = toCorner;
+    }
+    return Time::Now() < sidestep.until ? sidestep.way + Normalized(ahead) * kOnwardInSidestep : ahead;
+}
+
+Routine Pilot::MakeWay() {
+    for (const NavAgent* other : Scene::Current().FindAll<NavAgent>()) {
+        const Vec3 goal = other->Destination();
+        if (&other->GetNode() == &_player.GetNode() || !other->IsWalking() ||
+            glm::distance(OnGround(goal), OnGround(Position())) > 2 * other->Radius())
+            continue;
+        // Whoever stands right on it steps off somewhere.
+        const Vec3 away = Position() - goal + Vec3(0.01f, 0, 0);
+        co_await WalkTo(Position() + Normalized(away) * kMakingWay);
+        co_return;
+    }
+}
+
+std::optional<Vec3> Pilot::InTheWay(Vec3 direction) const {
+    std::optional<Vec3> nearest;
+    for (const NavAgent* other : Scene::Current().FindAll<NavAgent>()) {
+        const Vec3 offset = other->GetNode().Position() - Position();
+        if (&other->GetNode() == &_player.GetNode() || glm::length(offset) > 1 ||
+            glm::dot(Normalized(offset), Normalized(direction)) < 0.3f)
+            continue;
+        if (!nearest || glm::length(offset) < glm::distance(*nearest, Position()))
+            nearest = other->GetNode().Position();
+    }
+    return nearest;
 }
 
 Routine Pilot::Halt() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -22,6 +23,8 @@ public:
 
     /// Steers as near to the goal as one can get. The finger stays on the stick, for whatever comes next.
     Routine WalkTo(Vec3 goal);
+    /// Steps off the goal of whoever is walking to where the player stands, as a person would.
+    Routine MakeWay();
     /// Lifts the finger, and takes a moment to look.
     Routine Halt();
     Routine Tap(const Node* button);
@@ -30,8 +33,21 @@ public:
     float LongestWalk() const { return _longestWalk; }
 
 private:
+    /// How the player is getting on towards the next corner, and where it steps aside to.
+    struct Sidestep {
+        float heldFor = 0;
+        float nearest = std::numeric_limits<float>::max();
+        double until = 0;
+        Vec3 way{0};
+        int tries = 0;
+    };
+
     Routine TakeStick();
+    /// Where to steer for the next corner, which lies `ahead`: round anybody who stands in the way.
+    Vec3 Aim(Vec3 ahead, Sidestep& sidestep) const;
     void Steer(Vec3 direction);
+    /// The nearest of the others who stands in the way ahead, if somebody does.
+    std::optional<Vec3> InTheWay(Vec3 direction) const;
     std::optional<Vec2> FindGrip() const;
     float Between(float least, float most) { return std::uniform_real_distribution(least, most)(_random); }
 
