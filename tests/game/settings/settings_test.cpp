@@ -82,12 +82,14 @@ TEST_F(SoundAndSettings, SwitchesActAtOnceAndAreStillSetInTheNextScene) {
     EXPECT_EQ(world.sound.sounds.size(), soundCount);
     EXPECT_TRUE(world.NodeAt("Settings/Pop-up/Panel/Sound/Off/Track").IsActive());
     EXPECT_THAT(ShownIcons("Sound"), ElementsAre(&LoadAsset<Sprite>("icon_sound_off")));
+    EXPECT_THAT(ShownIcons("Vibration"), ElementsAre(&LoadAsset<Sprite>("icon_vibration_off")));
 
     Tap("Pop-up/Panel/Sound");
     EXPECT_THAT(ShownIcons("Sound"), ElementsAre(&LoadAsset<Sprite>("icon_sound")));
     EXPECT_THAT(LastSound().file, HasSubstr("music_city"));
     EXPECT_GT(LastSound().settings.volume, 0);
     Tap("Pop-up/Panel/Vibration");
+    EXPECT_THAT(ShownIcons("Vibration"), ElementsAre(&LoadAsset<Sprite>("icon_vibration")));
     EXPECT_THAT(LastSound().file, HasSubstr("click"));
     EXPECT_THAT(world.device.haptics, ElementsAre(HapticPreset::MediumImpact));
 }
