@@ -23,7 +23,8 @@ constexpr float kGoingRound = 2.5f;      // seconds at most
 /// How far out it keeps while it goes round somebody, and how far ahead it looks for floor on a side.
 constexpr float kRoundGap = 0.05f;
 constexpr float kLookRound = 0.3f;
-constexpr float kOnFloor = 0.01f;
+/// Whoever stands this near where the last one walked round stood is taken for the same.
+constexpr float kSameSpot = 0.01f;
 
 }  // namespace
 
@@ -184,13 +185,10 @@ void NavAgent::StartGoingRound(Vec2 centre, float apart) {
     // On round the same way as last time; or else past them on the side that they are not, unless there is no
     // floor that way.
     float side = glm::dot(centre - here, RightOf(heading)) > 0 ? -1 : 1;
-    const auto isFloor = [](Vec2 point) {
-        const std::optional<NavSpot> spot = SystemOf<NavSystem>().Mesh().FindFreeSpot(FromGround(point));
-        return spot && glm::distance(OnGround(spot->position), point) < kOnFloor;
-    };
-    if (glm::distance(centre, _round.centre) < kOnFloor)
+    const Vec2 ahead = here + RightOf(Normalized(centre - here)) * (side * kLookRound);
+    if (glm::distance(centre, _round.centre) < kSameSpot)
         side = _round.side;
-    else if (!isFloor(here + RightOf(Normalized(centre - here)) * (side * kLookRound)))
+    else if (!SystemOf<NavSystem>().Mesh().FreeSpotAt(FromGround(ahead)))
         side = -side;
     _round = {centre, apart, side};
     _goingRound = kGoingRound;

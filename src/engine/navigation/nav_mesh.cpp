@@ -93,6 +93,13 @@ std::optional<NavSpot> NavMesh::FindFreeSpot(Vec3 point) {
     return std::nullopt;
 }
 
+std::optional<Vec3> NavMesh::FreeSpotAt(Vec3 point) {
+    constexpr float kRightThere = 0.01f;
+    const std::optional<NavSpot> spot = FindFreeSpot(point);
+    if (!spot || glm::distance(OnGround(spot->position), OnGround(point)) > kRightThere) return std::nullopt;
+    return spot->position;
+}
+
 std::optional<NavSpot> NavMesh::FindFreeSpotOutside(const Footprint& area, Vec3 point, float margin) {
     // Straight out through each side, the nearest first, as far as the floor allows.
     const Vec2 right = RightOf(area.forward);

@@ -49,6 +49,8 @@ public:
     /// The point itself where it is free; otherwise the nearest free spot that is neither beyond some other
     /// obstacle nor in a pocket behind the one that covers the point. None when there is no floor about.
     std::optional<NavSpot> FindFreeSpot(Vec3 point);
+    /// The spot of the mesh right at the point, when an agent could stand there.
+    std::optional<Vec3> FreeSpotAt(Vec3 point);
     /// The free spot nearest to the point that is at least `margin` clear of `area`, which is taken as a
     /// wall; as `FindFreeSpot` when there is none.
     std::optional<NavSpot> FindFreeSpotOutside(const Footprint& area, Vec3 point, float margin);

@@ -14,10 +14,14 @@ constexpr float kSpare = 1e-3f;
 constexpr int kDirections = 12;
 constexpr float kSearchStep = 0.25f;
 constexpr float kFarthestSearch = 2.5f;
-constexpr float kOnFloor = 0.01f;
 
 Vec2 Where(const NavAgent& agent) {
     return OnGround(agent.GetNode().Position());
+}
+
+/// How near the middle of one of the `radius` may come to the other's.
+float Apart(float radius, const NavAgent& other) {
+    return radius + other.Radius() - NavSystem::kTouch;
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void NavSystem::Step(float deltaTime) {
 bool NavSystem::IsClear(Vec3 point, float radius, const NavAgent* self) const {
     return std::ranges::none_of(_agents, [&](const NavAgent* agent) {
         return agent != self && agent->GetNode().IsActive() &&
-               glm::distance(Where(*agent), OnGround(point)) < radius + agent->Radius() - kTouch;
+               glm::distance(Where(*agent), OnGround(point)) < Apart(radius, *agent);
     });
 }
 
@@ -80,12 +84,12 @@ Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, c
         for (int i = 0; i < kDirections; ++i) {
             const float angle = glm::two_pi<float>() * static_cast<float>(i) / kDirections;
             const Vec3 there = point + FromGround(Vec2(std::cos(angle), std::sin(angle)) * reach);
-            const std::optional<NavSpot> free = _mesh.FindFreeSpot(there);
-            if (!free || glm::distance(OnGround(free->position), OnGround(there)) > kOnFloor ||
-                (area && area->DistanceTo(OnGround(there)) < radius) || !IsClear(there, radius, self))
+            const std::optional<Vec3> free = _mesh.FreeSpotAt(there);
+            if (!free || (area && area->DistanceTo(OnGround(there)) < radius) ||
+                !IsClear(there, radius, self))
                 continue;
             // Not through a wall.
-            if (_mesh.FindPath(point, there).Length() < 2 * reach) return free->position;
+            if (_mesh.FindPath(point, there).Length() < 2 * reach) return *free;
         }
     }
     return point;
@@ -101,7 +105,7 @@ NavSystem::Hold NavSystem::Allow(const NavAgent& mover, Gait gait, Vec2 from, Ve
             if (other == &mover || !other->GetNode().IsActive()) continue;
             const Vec2 away = from - Where(*other);
             const float distance = glm::length(away);
-            const float apart = mover.Radius() + other->Radius() - kTouch;
+            const float apart = Apart(mover.Radius(), *other);
             if (distance < 1e-4f || distance > apart + glm::length(hold.offset)) continue;
             const Vec2 normal = away / distance;
             // Already touching, it may come no nearer.
@@ -133,8 +137,8 @@ bool NavSystem::Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const {
     for (const NavAgent* other : _agents) {
         if (other == &mover || !other->GetNode().IsActive()) continue;
         const Vec2 there = Where(*other);
-        const float apart = mover.Radius() + other->Radius() - kTouch;
-        if (glm::distance(to, there) < std::min(apart, glm::distance(from, there))) return true;
+        if (glm::distance(to, there) < std::min(Apart(mover.Radius(), *other), glm::distance(from, there)))
+            return true;
     }
     return false;
 }

@@ -1,6 +1,5 @@
 #include "game/customers/customer_controller.h"
 
-#include "engine/navigation/nav_system.h"
 #include "engine/storage/preferences.h"
 #include "game/customers/customer_npc.h"
 #include "game/customers/customer_state_manager.h"
@@ -50,10 +49,7 @@ CustomerNpc& CustomerController::EnableCustomerNpc() {
     CountArrival();
     CustomerNpc& customer = _npcFactory->GetProduct(0);
     _customer = &customer;
-    // Beside whoever still stands in the doorway.
-    customer.OnRelease(SystemOf<NavSystem>().FindClearSpot(Entrance().Position(), customer.Agent->Radius()),
-                       &GetNode());
-    Wardrobe::Dress(customer);
+    LetIn(customer);
     customer.GetNode().SetRotation(Entrance().Rotation());
     customer.InitNpc();
     customer.CustomerStateManager->ManuallyStartStateMachine();

@@ -1,6 +1,5 @@
 #include "game/vip_customers/vip_customer_controller.h"
 
-#include "engine/navigation/nav_system.h"
 #include "game/vip_customers/vip_customer_npc.h"
 #include "game/vip_customers/vip_customer_state_manager.h"
 #include "game/walking/wardrobe.h"
@@ -18,10 +17,7 @@ void VipCustomerController::ListFields(Fields& fields) {
 VipCustomerNpc& VipCustomerController::EnableCustomerNpc() {
     CountArrival();
     VipCustomerNpc& customer = _npcFactory->GetProduct(0);
-    // Beside whoever still stands in the doorway.
-    customer.OnRelease(SystemOf<NavSystem>().FindClearSpot(Entrance().Position(), customer.Agent->Radius()),
-                       &GetNode());
-    Wardrobe::Dress(customer);
+    LetIn(customer);
     customer.Initialize();
     customer.StateManager->ManuallyStartStateMachine();
     return customer;

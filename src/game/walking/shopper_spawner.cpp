@@ -1,5 +1,9 @@
 #include "game/walking/shopper_spawner.h"
 
+#include "engine/navigation/nav_system.h"
+#include "game/walking/shopper.h"
+#include "game/walking/wardrobe.h"
+
 namespace Units {
 namespace {
 
@@ -21,6 +25,12 @@ void ShopperSpawner::RaiseLimit(int amount, bool onLoad) {
     if (_customerLimit >= _maxCustomerLimit) return;
     _customerLimit += amount;
     if (!onLoad) StartGenerating();
+}
+
+void ShopperSpawner::LetIn(Shopper& shopper) {
+    shopper.OnRelease(SystemOf<NavSystem>().FindClearSpot(Entrance().Position(), shopper.Agent->Radius()),
+                      &GetNode());
+    Wardrobe::Dress(shopper);
 }
 
 void ShopperSpawner::CountDeparture() {

@@ -4,6 +4,8 @@
 
 namespace Units {
 
+class Shopper;
+
 /// Lets shoppers in one at a time, for as long as fewer than the limit are in the store.
 class ShopperSpawner : public Component {
 public:
@@ -21,6 +23,8 @@ protected:
     /// Below the maximum the amount is added whole. A raise at load leaves the first spawn to the start-up.
     void RaiseLimit(int amount, bool onLoad);
     void CountArrival() { ++_activeCustomerCount; }
+    /// Puts the shopper at the entrance, beside whoever still stands in the doorway, in a look of its own.
+    void LetIn(Shopper& shopper);
     void CountDeparture();
 
 private:

@@ -35,6 +35,9 @@ constexpr float kLeastGain = 0.02f;
 constexpr float kHeldFor = 0.4f;
 constexpr float kSidestep = 0.6f;
 constexpr float kOnwardInSidestep = 0.3f;
+/// Somebody this near, and no more than about 70 degrees off the way ahead, is in the way.
+constexpr float kInTheWayWithin = 1;
+constexpr float kInTheWayAhead = 0.3f;
 /// Off the goal of somebody who walks to where it stands.
 constexpr float kMakingWay = 1.2f;
 constexpr float kLeastClearance = 0.1f;
@@ -126,10 +129,9 @@ Vec3 Pilot::Aim(Vec3 ahead, Sidestep& sidestep) const {
 }
 
 Routine Pilot::MakeWay() {
-    for (const NavAgent* other : Scene::Current().FindAll<NavAgent>()) {
+    for (const NavAgent* other : Others()) {
         const Vec3 goal = other->Destination();
-        if (&other->GetNode() == &_player.GetNode() || !other->IsWalking() ||
-            glm::distance(OnGround(goal), OnGround(Position())) > 2 * other->Radius())
+        if (!other->IsWalking() || glm::distance(OnGround(goal), OnGround(Position())) > 2 * other->Radius())
             continue;
         // Whoever stands right on it steps off somewhere.
         const Vec3 away = Position() - goal + Vec3(0.01f, 0, 0);
@@ -140,15 +142,22 @@ Routine Pilot::MakeWay() {
 
 std::optional<Vec3> Pilot::InTheWay(Vec3 direction) const {
     std::optional<Vec3> nearest;
-    for (const NavAgent* other : Scene::Current().FindAll<NavAgent>()) {
+    for (const NavAgent* other : Others()) {
         const Vec3 offset = other->GetNode().Position() - Position();
-        if (&other->GetNode() == &_player.GetNode() || glm::length(offset) > 1 ||
-            glm::dot(Normalized(offset), Normalized(direction)) < 0.3f)
+        if (glm::length(offset) > kInTheWayWithin ||
+            glm::dot(Normalized(offset), Normalized(direction)) < kInTheWayAhead)
             continue;
         if (!nearest || glm::length(offset) < glm::distance(*nearest, Position()))
             nearest = other->GetNode().Position();
     }
     return nearest;
+}
+
+std::vector<const NavAgent*> Pilot::Others() const {
+    std::vector<const NavAgent*> others;
+    for (const NavAgent* agent : Scene::Current().FindAll<NavAgent>())
+        if (&agent->GetNode() != &_player.GetNode()) others.push_back(agent);
+    return others;
 }
 
 Routine Pilot::Halt() {

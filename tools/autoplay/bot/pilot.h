@@ -4,9 +4,14 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "framework/prelude.h"
 #include "support/finger.h"
+
+namespace engine {
+class NavAgent;
+}
 
 namespace Units::Players {
 class Player;
@@ -48,6 +53,8 @@ private:
     void Steer(Vec3 direction);
     /// The nearest of the others who stands in the way ahead, if somebody does.
     std::optional<Vec3> InTheWay(Vec3 direction) const;
+    /// Everybody who walks about but the player.
+    std::vector<const NavAgent*> Others() const;
     std::optional<Vec2> FindGrip() const;
     float Between(float least, float most) { return std::uniform_real_distribution(least, most)(_random); }
 
