@@ -11,15 +11,20 @@ namespace {
 constexpr float kArrivalTolerance = 0.002f;
 /// Beyond its stopping distance: one this near comes first, as whoever waits for it to arrive allows it.
 constexpr float kNearlyThere = 0.1f;
+/// How often the path is pulled tight again as the walker gets on, in seconds.
 constexpr float kStraightenInterval = 0.25f;
 constexpr float kTurnSpeed = 720;  // degrees per second
 /// One who moves less than this share of what it wanted is held, and after a while does something about it.
 constexpr float kHeld = 0.3f;
-constexpr float kHeldFor = 0.25f;        // seconds
-constexpr float kPatience = 1;           // seconds
-constexpr float kMakingWay = 0.3f;       // seconds after the last press
-constexpr float kMakingWaySpeed = 0.6f;  // of its own
-constexpr float kGoingRound = 2.5f;      // seconds at most
+/// Held this long, in seconds, it goes round whoever stands in its way.
+constexpr float kHeldFor = 0.25f;
+/// Held this long by one who is making way for somebody else, it makes way for them in turn.
+constexpr float kPatience = 1;
+/// It steps aside this long after the last press, at this share of its speed.
+constexpr float kMakingWay = 0.3f;
+constexpr float kMakingWaySpeed = 0.6f;
+/// Going round takes this long at most, in seconds; then it walks on, and may go round again.
+constexpr float kGoingRound = 2.5f;
 /// How far out it keeps while it goes round somebody, and how far ahead it looks for floor on a side.
 constexpr float kRoundGap = 0.05f;
 constexpr float kLookRound = 0.3f;
@@ -38,7 +43,7 @@ void NavAgent::ListFields(Fields& fields) {
     fields("stoppingDistance", _stoppingDistance);
     fields("radius", _radius);
     // The mesh keeps the middle of every agent this far from obstacles, and no further.
-    if (_radius <= 0 || _radius > kAgentRadius) throw ContentError("radius: out of range");
+    if (_radius <= 0) throw ContentError("radius: out of range");
     fields("autoRotates", _autoRotates);
     fields("avoidsOthers", _avoidsOthers);
 }
@@ -87,14 +92,15 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     if (deltaTime <= 0) return;
 
     if (!HasPath() || _route->Remaining() <= _stoppingDistance + kArrivalTolerance) {
-        _tripTime = _makingWay = _goingRound = _heldFor = 0;
+        _tripTime = _heldFor = 0;
+        Go();
     } else {
         _tripTime += deltaTime;
         // As good as there, it steps away for nobody.
-        if (!IsOnTheWay()) _makingWay = _goingRound = 0;
-        if (_makingWay > 0)
+        if (!IsOnTheWay()) Go();
+        if (_manner == Manner::MakingWay)
             StepAside(deltaTime);
-        else if (_goingRound > 0 && IsInTheWay(_round.centre))
+        else if (_manner == Manner::GoingRound && IsInTheWay(_round.centre))
             GoRound(deltaTime);
         else
             Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
@@ -103,7 +109,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
 }
 
 void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
-    _goingRound = 0;
+    Go();
     if (_speed <= 0) return;
     _sinceStraightened += deltaTime;
     if (_sinceStraightened >= kStraightenInterval) {
@@ -130,11 +136,13 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     const Vec2 there = OnGround(holder->GetNode().Position());
     const float apart = _radius + holder->Radius();
     // One who cannot make way for it is let go first; anybody else it walks round, unless they stand where
-    // it is going.
-    if (holder->_makingWay > 0 && _heldFor > kPatience)
+    // it is going: then it waits for them.
+    if (holder->_manner == Manner::MakingWay && _heldFor > kPatience)
         MakeWay(Normalized(from - there), holder->_route->Heading());
     else if (_heldFor > kHeldFor && glm::distance(there, OnGround(_route->End())) > apart)
         StartGoingRound(there, apart);
+    else if (_heldFor > kHeldFor)
+        _manner = Manner::Waiting;
 }
 
 void NavAgent::MakeWay(Vec2 direction, Vec2 offset) {
@@ -145,11 +153,13 @@ void NavAgent::MakeWay(Vec2 direction, Vec2 offset) {
     if (std::abs(side) < 0.2f) side = -1;
     const Vec2 aside = RightOf(along) * (side > 0 ? 1.f : -1.f);
     _waysOut = {Normalized(aside + along * 0.5f), Normalized(-aside + along * 0.5f), along};
-    _makingWay = kMakingWay;
+    _manner = Manner::MakingWay;
+    _mannerLeft = kMakingWay;
 }
 
 void NavAgent::StepAside(float deltaTime) {
-    _makingWay -= deltaTime;
+    _mannerLeft -= deltaTime;
+    if (_mannerLeft <= 0) Go();
     const Vec2 from = OnGround(_route->Position());
     const float step = _speed * kMakingWaySpeed * deltaTime;
     for (Vec2& way : _waysOut) {
@@ -191,11 +201,13 @@ void NavAgent::StartGoingRound(Vec2 centre, float apart) {
     else if (!SystemOf<NavSystem>().Mesh().FreeSpotAt(FromGround(ahead)))
         side = -side;
     _round = {centre, apart, side};
-    _goingRound = kGoingRound;
+    _manner = Manner::GoingRound;
+    _mannerLeft = kGoingRound;
 }
 
 void NavAgent::GoRound(float deltaTime) {
-    _goingRound -= deltaTime;
+    _mannerLeft -= deltaTime;
+    if (_mannerLeft <= 0) Go();
     const Vec2 here = OnGround(_route->Position());
     const Vec2 away = Normalized(here - _round.centre);
     // Along the circle round them, and back out to it from where the floor pushed it.
@@ -210,7 +222,7 @@ void NavAgent::GoRound(float deltaTime) {
     if (_round.heldFor > kHeldFor) {
         _round.side = -_round.side;
         _round.heldFor = 0;
-        if (++_round.turns > 1) _goingRound = 0;
+        if (++_round.turns > 1) Go();
     }
 }
 
@@ -230,7 +242,7 @@ const NavAgent* NavAgent::Slide(Vec2 offset, NavSystem::Gait gait) {
     const auto moveTo = [this](Vec2 point) { _route->Slide(point - OnGround(_route->Position())); };
     // Walls first, as they turn the move, and then people.
     _route->Slide(offset);
-    const NavSystem::Hold hold = system.Allow(*this, gait, from, OnGround(_route->Position()) - from);
+    const NavSystem::Hold hold = system.Press(*this, gait, from, OnGround(_route->Position()) - from);
     if (hold.by) {
         moveTo(from);
         _route->Slide(hold.offset);

@@ -72,8 +72,17 @@ private:
     void Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
     void Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
     bool FindFooting();
+    /// What a walker does about the people about it. Making way and going round last a while at most.
+    enum class Manner {
+        Going,       ///< On along its path, steering clear of whoever comes its way.
+        Waiting,     ///< Held by one who stands where it is going, for as long as they stand there.
+        MakingWay,   ///< Stepping aside, off the line of one who goes before it.
+        GoingRound,  ///< Walking round one who stands in its way, till they are out of it.
+    };
+
     /// Walking, and not yet so near the destination that it has as good as arrived.
     bool IsOnTheWay() const;
+    void Go() { _manner = Manner::Going; }
     /// Steps aside for a while, in `direction`, out of the way of one who moves by `offset`.
     void MakeWay(Vec2 direction, Vec2 offset);
     void StepAside(float deltaTime);
@@ -81,7 +90,7 @@ private:
     void StartGoingRound(Vec2 centre, float apart);
     void GoRound(float deltaTime);
     bool IsInTheWay(Vec2 centre) const;
-    /// Moves it, held by others as `NavSystem::Allow` says, and tells who held it.
+    /// Moves it, held by others as `NavSystem::Press` says, and tells who held it.
     const NavAgent* Slide(Vec2 offset, NavSystem::Gait gait);
     void PlaceNode();
     void Halt();
@@ -101,9 +110,11 @@ private:
     Vec3 _velocity = kZero;
     float _tripTime = 0;
     int _serial = 0;
-    /// Where it steps while it makes way, the best first, and for how much longer.
+    Manner _manner = Manner::Going;
+    /// For how much longer it makes way or goes round, in seconds.
+    float _mannerLeft = 0;
+    /// Where it steps while it makes way, the best first.
     std::array<Vec2, 3> _waysOut{};
-    float _makingWay = 0;
     /// For how long it has hardly moved.
     float _heldFor = 0;
     struct Round {
@@ -113,9 +124,8 @@ private:
         int turns = 0;
         float heldFor = 0;
     };
-    /// Whom it walks round, and for how much longer at most.
+    /// Whom it walks round.
     Round _round;
-    float _goingRound = 0;
     float _sinceStraightened = 0;
 };
 

@@ -95,7 +95,7 @@ Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, c
     return point;
 }
 
-NavSystem::Hold NavSystem::Allow(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {
+NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {
     Hold hold{offset};
     float held = 0;
     // Each contact takes away what of the move goes into it; as that may lead into another, a few rounds.

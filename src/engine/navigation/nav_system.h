@@ -46,11 +46,11 @@ private:
         Vec2 offset{0.f};
         NavAgent* by = nullptr;  ///< Who held it most; nobody when nobody was in the way.
     };
-    /// The part of `offset`, from `from`, that takes the agent no further into anybody than it already is,
-    /// nor further than `kTouch` into anybody whom it does not yet reach. Whoever is in the way of one that
-    /// goes before them makes way.
-    Hold Allow(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset);
-    /// Whether the agent, going from `from` to `to`, comes further into somebody than `Allow` lets it.
+    /// Presses a move against those in the way: whoever the mover goes before makes way for it, and what is
+    /// left is the part of `offset`, from `from`, that takes the mover no further into anybody than it
+    /// already is, nor further than `kTouch` into anybody whom it does not yet reach.
+    Hold Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset);
+    /// Whether the agent, going from `from` to `to`, comes further into somebody than `Press` lets it.
     bool Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const;
     /// Whether `first`, moving so, goes before `second`: the player before everybody, and otherwise who has
     /// walked longer. One who stands, or has as good as arrived, never makes way.
