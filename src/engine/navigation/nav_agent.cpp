@@ -248,6 +248,15 @@ const NavAgent* NavAgent::Slide(Vec2 offset, NavSystem::Gait gait) {
         _route->Slide(hold.offset);
         if (system.Intrudes(*this, from, OnGround(_route->Position()))) moveTo(from);
     }
+    // Then fixtures, by its figure; the walls may turn what is left of the move into one again.
+    for (int round = 0; round < 2; ++round) {
+        const Vec2 moved = OnGround(_route->Position()) - from;
+        const Vec2 kept = system.KeepOffObstacles(*this, from, moved);
+        if (kept == moved) break;
+        moveTo(from);
+        if (round == 0) _route->Slide(kept);
+    }
+    if (system.Intrudes(*this, from, OnGround(_route->Position()))) moveTo(from);
     _movedThisFrame += FromGround(OnGround(_route->Position()) - from);
     PlaceNode();
     return hold.by;

@@ -43,6 +43,9 @@ public:
     void Remove(Layer layer, const Footprint& footprint);
     void Bake();
 
+    /// The obstacles that are there now, baked or not.
+    std::span<const Footprint> Obstacles() const { return _obstacles; }
+
     /// Counts the bakes that changed something.
     int Revision() const { return _revision; }
 

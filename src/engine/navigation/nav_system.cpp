@@ -3,6 +3,7 @@
 #include "engine/core/services.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_box.h"
+#include "engine/navigation/nav_route.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ constexpr float kSpare = 1e-3f;
 constexpr int kDirections = 12;
 constexpr float kSearchStep = 0.25f;
 constexpr float kFarthestSearch = 2.5f;
+constexpr float kFar = 1e6f;
 
 Vec2 Where(const NavAgent& agent) {
     return OnGround(agent.GetNode().Position());
@@ -131,6 +133,36 @@ bool NavSystem::GoesBefore(const NavAgent& first, Gait gait, const NavAgent& sec
     if (gait == Gait::ByHand) return true;
     // The order in which they came breaks a tie, the same in every run.
     return std::pair(first.TripTime(), -first._serial) > std::pair(second.TripTime(), -second._serial);
+}
+
+Vec2 NavSystem::KeepOffObstacles(const NavAgent& mover, Vec2 from, Vec2 offset) const {
+    const std::optional<Vec2> destination =
+        mover.HasPath() ? std::optional(OnGround(mover._route->End())) : std::nullopt;
+    const float step = glm::length(offset);
+    // Each side that it meets takes away what of the move goes into it; as that may lead into another, a few
+    // rounds.
+    for (int round = 0; round < 4; ++round) {
+        bool isFree = true;
+        for (const Footprint& obstacle : _mesh.Obstacles()) {
+            const float least =
+                std::min(mover.Radius() - kTouch, destination ? obstacle.DistanceTo(*destination) : kFar) -
+                kSpare;
+            const float before = obstacle.DistanceTo(from);
+            if (before > least + step) continue;
+            const Vec2 to = from + offset;
+            const float depth = std::min(least, before) - obstacle.DistanceTo(to);
+            if (depth <= 0) continue;
+            // Out of it the shortest way from where the move would end.
+            constexpr float kNudge = 1e-3f;
+            const Vec2 out{
+                obstacle.DistanceTo(to + Vec2(kNudge, 0)) - obstacle.DistanceTo(to - Vec2(kNudge, 0)),
+                obstacle.DistanceTo(to + Vec2(0, kNudge)) - obstacle.DistanceTo(to - Vec2(0, kNudge))};
+            offset += Normalized(out) * (depth + kSpare);
+            isFree = false;
+        }
+        if (isFree) return offset;
+    }
+    return Vec2(0.f);
 }
 
 bool NavSystem::Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const {

@@ -50,6 +50,12 @@ private:
     /// left is the part of `offset`, from `from`, that takes the mover no further into anybody than it
     /// already is, nor further than `kTouch` into anybody whom it does not yet reach.
     Hold Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset);
+    /// The part of `offset`, from `from`, that takes the agent no nearer to an obstacle than its radius less
+    /// `kTouch`, nor than it is already where it is nearer, so that its figure is drawn no more than that
+    /// inside a fixture. A walker may come as near as its destination is, which may stand flush with one.
+    /// The mesh keeps everybody's middle the same distance from obstacles, and its outline cuts across the
+    /// rounded corners round a box by up to a cell; this keeps each by its own figure, corners too.
+    Vec2 KeepOffObstacles(const NavAgent& mover, Vec2 from, Vec2 offset) const;
     /// Whether the agent, going from `from` to `to`, comes further into somebody than `Press` lets it.
     bool Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const;
     /// Whether `first`, moving so, goes before `second`: the player before everybody, and otherwise who has

@@ -3,7 +3,10 @@
 #include <iostream>
 #include <random>
 
+#include "engine/core/services.h"
+#include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
+#include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "support/nav_yard.h"
 #include "support/near.h"
@@ -256,6 +259,32 @@ TEST_P(NavAgents, ThoseMovedOutOfAnObstacleThatAppearsStandApart) {
     bob->Warp({0.1f, 0, 5.5f});
     world.NodeAt("Counter").SetActive(true);
     EXPECT_GE(glm::distance(Where(ann), Where(bob)), ann->Radius() + bob->Radius() - NavSystem::kTouch);
+}
+
+TEST_P(NavAgents, OneWiderThanTheMeshKeepsOffFixturesByItsRadiusCornersTooAndStillReachesASpotFlushWithOne) {
+    // A figure that reaches 0.5 out walks round the shelf's corners, where the outline of the free floor cuts
+    // across, and then up to a spot as near the shelf as the mesh lets anybody stand.
+    world.NodeAt("Shelf").SetActive(true);
+    world.AddFile("templates/wide.json", R"({"components": {"NavAgent": {"radius": 0.5}}})");
+    Node& figure =
+        Scene::Current().Instantiate(Service<Assets>().Load<Template>("wide"), {-3, 0, 0}, kNoRotation);
+    NavAgent& agent = figure.Require<NavAgent>();
+    const Footprint shelf = world.NodeAt("Shelf").Require<NavObstacle>().WorldFootprint();
+    float nearest = 10;
+    agent.SetDestination({3, 0, 0});
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            nearest = std::min(nearest, shelf.DistanceTo(OnGround(figure.Position())));
+            return HasArrived(agent);
+        },
+        10));
+    EXPECT_GE(nearest, agent.Radius() - NavSystem::kTouch - 2e-3f);
+
+    // Its spot may be as near as it comes.
+    const Vec3 flush(-1 - kBoxClearance, 0, 0);
+    agent.SetDestination(flush);
+    EXPECT_TRUE(world.RunUntil([&] { return HasArrived(agent); }, 10));
+    EXPECT_LT(glm::distance(figure.Position(), flush), 0.1f);
 }
 
 /// A wall across the floor at z = 0 with a doorway 1.3 wide, a shelf against it with three people standing at
