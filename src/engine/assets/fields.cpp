@@ -127,11 +127,27 @@ std::string EntryPlace(std::size_t index) {
     return "entry " + std::to_string(index);
 }
 
-void ExpectWithin(double number, Limit limit) {
-    if (limit == Limit::ZeroOrMore && !(number >= 0))
+namespace {
+
+/// Says a number as it was read, which for a float is not as it would be widened.
+template <class Number>
+void ExpectNumberWithin(Number number, Limit limit) {
+    if (limit.isZeroAllowed && !(number >= 0))
         throw ContentError(fmt::format("must be 0 or more, not {}", number));
-    if (limit == Limit::AboveZero && !(number > 0))
+    if (!limit.isZeroAllowed && !(number > 0))
         throw ContentError(fmt::format("must be above 0, not {}", number));
+    if (number > limit.most)
+        throw ContentError(fmt::format("must be {} or less, not {}", limit.most, number));
+}
+
+}  // namespace
+
+void ExpectWithin(double number, Limit limit) {
+    ExpectNumberWithin(number, limit);
+}
+
+void ExpectWithin(float number, Limit limit) {
+    ExpectNumberWithin(number, limit);
 }
 
 }  // namespace field_values
