@@ -465,23 +465,23 @@ struct PlayerCounter : Component {
     int count = 0;
 };
 
-/// A tile reacts once the player's feet stand plainly on it as it is drawn, from whichever side he comes:
-/// with the circle of his feet, as wide as his trigger, a fifth of a metre inside, and not yet at a tenth.
+/// A tile reacts once the middle of the player's feet is on it as it is drawn, from whichever side he comes:
+/// a twentieth of a metre inside, and not yet at three twentieths outside, whatever the size of his trigger.
 void ExpectReactsWhenPlainlyOn(StoreWorld& world, const std::vector<DrawnTile>& tiles) {
-    constexpr float kPlainly = 0.2f;
-    constexpr float kBarely = 0.1f;
+    constexpr float kJustInside = -0.05f;
+    constexpr float kJustOutside = 0.15f;
     Node& player = world.Player().GetNode();
     // Put where he is wanted, not where he can walk.
     world.Player().Agent().SetEnabled(false);
     for (const DrawnTile& tile : tiles) {
         const auto& counter = tile.node->Add<PlayerCounter>();
         for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
-            for (const auto& [depth, reacts] : {std::pair{kPlainly, true}, {kBarely, false}}) {
-                const float along = glm::dot(glm::abs(side), tile.halfSize) + kAgentRadius - depth;
+            for (const auto& [outside, reacts] : {std::pair{kJustOutside, false}, {kJustInside, true}}) {
+                const float along = glm::dot(glm::abs(side), tile.halfSize) + outside;
                 player.SetPosition(tile.node->LocalToWorld(FromGround(tile.center + side * along)));
                 world.Run(0.2);
                 EXPECT_EQ(counter.count, reacts ? 1 : 0) << tile.node->Path() << " from " << side.x << ", "
-                                                         << side.y << " at " << depth << " inside";
+                                                         << side.y << " at " << outside << " outside";
             }
     }
 }
