@@ -517,6 +517,80 @@ TEST(StoreContent, MatsAndSpotsReactWhenThePlayerPlainlyStandsOnThem) {
     ExpectReactsWhenPlainlyOn(world, tiles);
 }
 
+/// Holds the stick one way, as a thumb that does not steer round anything.
+class PushedStore : public StoreWorld {
+public:
+    using StoreWorld::HoldStick;
+    using StoreWorld::StoreWorld;
+};
+
+TEST(StoreContent, PushedNearlyStraightAtTheEndOfAWallOrAFixtureThePlayerSlipsRoundIt) {
+    constexpr float kNearTheEnd = 0.25f;
+    struct Push {
+        const char* what;
+        Vec2 inside;  ///< A point of the obstacle, which is found by it.
+        Vec2 push;    ///< Straight at one of its faces.
+        Vec2 past;    ///< Along that face, the way round the near end.
+        float fromTheEnd = kNearTheEnd;
+    };
+    const Push pushes[] = {
+        {"the doorway's east pillar, from the counters' room", {2.3f, 16}, {0, -1}, {-1, 0}},
+        {"the doorway's west pillar, from the counters' room", {-2.3f, 16}, {0, -1}, {1, 0}},
+        {"the doorway's east pillar, from the hall", {2.3f, 16}, {0, 1}, {-1, 0}},
+        {"the doorway's west pillar, from the hall", {-2.3f, 16}, {0, 1}, {1, 0}},
+        {"the end of the office's wall, from the office", {-7, 19.8f}, {1, 0}, {0, -1}},
+        {"the end of the office's wall, from the counters' room", {-7, 19.8f}, {-1, 0}, {0, -1}},
+        {"the first shelf's west end, from before it", {3.2f, 10.3f}, {0, 1}, {-1, 0}},
+        // Far from an end, a straight push holds him where he is.
+        {"the middle of the hall's front wall", {-4.7f, 0}, {0, -1}, {1, 0}, 2.35f},
+    };
+    // Almost straight: turned a little either way.
+    constexpr float kTurns[] = {-8, 0, 8};
+
+    for (const int framesPerSecond : {60, 30, 15}) {
+        PushedStore world(framesPerSecond);
+        world.Boot();
+        for (const char* id : {"office", "shelf_wide_leaf_1"}) world.Area(id).Unlock();
+        // Until the first objective has shown where it leads, he cannot move.
+        world.Run(3);
+        for (const Push& push : pushes) {
+            const auto obstacles = Scene::Current().FindAll<NavObstacle>();
+            const auto found = std::ranges::find_if(obstacles, [&](const NavObstacle* obstacle) {
+                return obstacle->IsActive() && obstacle->WorldFootprint().Contains(push.inside);
+            });
+            ASSERT_NE(found, obstacles.end()) << push.what;
+            const Footprint footprint = (*found)->WorldFootprint();
+            const Vec2 extent = footprint.Extent();
+            const Vec2 corner = footprint.center - push.push * glm::dot(glm::abs(push.push), extent) +
+                                push.past * glm::dot(glm::abs(push.past), extent);
+            const bool slips = push.fromTheEnd <= kNearTheEnd;
+            for (const float turn : slips ? std::span(kTurns) : std::span(kTurns).subspan(1, 1)) {
+                // Before the face, the end to his side.
+                const Vec2 start = corner - push.past * push.fromTheEnd - push.push * (kBoxClearance + 0.1f);
+                world.Player().Agent().Warp(FromGround(start));
+                const float angle = glm::radians(turn);
+                const Vec2 way = push.push * std::cos(angle) + RightOf(push.push) * std::sin(angle);
+                world.RunUntil(
+                    [&] {
+                        world.HoldStick(FromGround(way));
+                        return false;
+                    },
+                    1);
+                world.LetGo();
+                world.Run(0.2);
+                const Vec2 there = OnGround(world.PlayerPosition());
+                const float beyond = glm::dot(there - corner, push.push);
+                if (slips)
+                    EXPECT_GT(beyond, 0.5f) << push.what << ", turned by " << turn << " degrees, at "
+                                            << framesPerSecond << " frames a second";
+                else
+                    EXPECT_LT(glm::distance(there, start), 0.15f)
+                        << push.what << ", at " << framesPerSecond << " frames a second";
+            }
+        }
+    }
+}
+
 TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {
     StoreWorld world;
     world.Boot();
