@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/camera/camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
@@ -589,6 +590,41 @@ TEST(StoreContent, PushedNearlyStraightAtTheEndOfAWallOrAFixtureThePlayerSlipsRo
             }
         }
     }
+}
+
+TEST(StoreContent, ARoomOnceBoughtPutsOnSaleWhatComesNextWhereThePlayerSeesIt) {
+    StoreWorld world;
+    world.Boot();
+    world.Run(3);
+    // He stands where he pays and looks; the test buys.
+    world.Player().GetNode().Require<CapsuleTrigger>().SetEnabled(false);
+    const Node& bar = world.NodeAt("Interface/Hud/Backing");
+    const float top = bar.LocalToWorld(Vec3(UiRect::BoundsOf(&bar).Min(), 0)).y;
+    const auto isSeen = [&](Vec3 point) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(point);
+        return seen.x > 0 && seen.x < world.screen.size.x && seen.y > 0 && seen.y < top;
+    };
+    const std::vector<std::string> tutorial = TutorialAreaIds();
+    const auto buy = [&](Area& area) {
+        // He stands in the room he has just bought, and beyond the tutorial nothing but what is on sale shows
+        // him where to go next.
+        if (area.GetNode().Path().starts_with("/Extensions/") &&
+            std::ranges::find(tutorial, area.Id()) == tutorial.end()) {
+            world.Player().Agent().Warp(area.MarkerPosition());
+            world.Run(2);
+            EXPECT_FALSE(area.NextPurchasables().empty()) << area.Id() << " puts nothing on sale";
+            for (const Area* next : area.NextPurchasables())
+                EXPECT_TRUE(isSeen(next->MarkerPosition()))
+                    << area.Id() << " puts " << next->Id() << " on sale out of sight";
+        }
+        area.Unlock();
+        world.Run(0.2);
+    };
+    for (const std::string& id : tutorial) buy(world.Area(id));
+    for (const std::string& id : FinalAreaIds()) world.Area(id).SetUnlockable();
+    for (auto onSale = world.AreasOnSale(); !onSale.empty(); onSale = world.AreasOnSale())
+        buy(**std::ranges::min_element(onSale, {}, &Area::RemainingMoney));
+    for (const Area* area : world.Areas()) EXPECT_TRUE(area->IsUnlocked()) << area->Id();
 }
 
 TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {
