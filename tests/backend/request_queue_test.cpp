@@ -1,4 +1,9 @@
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "backend/transport/request_queue_system.h"
 #include "engine/storage/data_folder.h"
@@ -19,7 +24,11 @@ protected:
         world.SetFocus(hasFocus);
         world.Step();
     }
-    static std::string QueueFile() { return Service<DataFolder>().Read("DRENNIC_REQUEST_QUEUE"); }
+    /// Once the file is written: that happens beside the game.
+    static std::string QueueFile() {
+        RequestQueueSystem::FinishWriting();
+        return Service<DataFolder>().Read("DRENNIC_REQUEST_QUEUE");
+    }
     /// The backend takes the start-up, but no record.
     void RefuseTheSession() {
         world.http.respond = [this](const HttpRequest& request) {
@@ -151,6 +160,66 @@ TEST_F(RequestQueue, TheFileKeepsTheNewestThousandRecordsThatCanBeSent) {
     EXPECT_EQ(types.back(), "session");
 }
 
+TEST_F(RequestQueue, TheFileKeepsTheNewestRecordsThatFitInItsBytes) {
+    RefuseTheSession();
+    Start();
+    int sales = 0;
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        SetFocus(true);
+        for (int i = 0; i < 300; ++i)
+            Drennic::SendCustomEvent("sale", std::to_string(sales++) + std::string(8000, '.'));
+        SetFocus(false);
+
+        const std::string text = QueueFile();
+        const Json file = Json::parse(text)["queue"];
+        ASSERT_LE(text.size(), RequestQueueSystem::MAX_SAVED_BYTES);
+        // Once the sales fill more than the file may hold, it is full to within one.
+        if (run > 0) {
+            EXPECT_GT(text.size() + file.front().dump().size(), RequestQueueSystem::MAX_SAVED_BYTES);
+        }
+        EXPECT_THAT(file.back()["url"].get<std::string>(), testing::EndsWith("/data/session"));
+        // The sales are the newest, one after the other: the session of a run comes after its sales.
+        int expected = sales;
+        for (auto record = file.rbegin(); record != file.rend(); ++record) {
+            const Json data = Json::parse((*record)["data"].get<std::string>());
+            if (data.contains("custom_data")) {
+                ASSERT_EQ(std::stoi(data["custom_data"].get<std::string>()), --expected);
+            }
+        }
+    }
+}
+
+TEST_F(RequestQueue, TheGameGoesOnWhileTheFileIsWritten) {
+    RefuseTheSession();
+    Start();
+    Drennic::SendCustomEvent("sale", "");
+    // A disk that keeps the writer waiting: the file goes through a pipe that nobody reads yet.
+    const std::string pipe = Service<DataFolder>().PathOf("DRENNIC_REQUEST_QUEUE.tmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::promise<void> played;
+    bool hasPlayedFirst = false;
+    std::string written;
+    std::thread disk([&] {
+        // Were the game to wait for the write, only this time-out would let it go on.
+        hasPlayedFirst = played.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        std::ifstream from(pipe);
+        written.assign(std::istreambuf_iterator<char>(from), {});
+    });
+    SetFocus(false);
+    world.Run(1);
+    played.set_value();
+    disk.join();
+    EXPECT_TRUE(hasPlayedFirst);
+    EXPECT_THAT(written, testing::ContainsRegex("/data/event.*sale.*/data/session"));
+
+    // A pipe cannot be synced, so that write failed and the file is not there; the next one is.
+    EXPECT_FALSE(Service<DataFolder>().Exists("DRENNIC_REQUEST_QUEUE"));
+    SetFocus(true);
+    SetFocus(false);
+    EXPECT_EQ(Json::parse(QueueFile())["queue"].size(), 3u);
+}
+
 struct FileCase {
     const char* name;
     int records;
@@ -172,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(, QueueFile,
                          testing::Values(FileCase{"Long", 1500, 10, false, Down(1499, 500)},
                                          FileCase{"LongAndLarge", 1500, 1200, false, Down(1499, 500)},
                                          FileCase{"Short", 3, 10, false, Down(2, 0)},
+                                         // As many as fit in the file as it is written now.
+                                         FileCase{"LargerThanItMayBe", 1500, 9000, false, Down(1499, 1042)},
                                          FileCase{"Truncated", 1500, 1200, true, {"json_convert_error"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,6 +18,9 @@ using State = RequestQueueSystem::State;
 
 /// About what the newest records fill; a file that holds no more is read at once.
 constexpr std::uintmax_t kReadAtOnceBytes = 1 << 20;
+/// What the records and the commas between them may fill of the file.
+constexpr std::size_t kRoomForRecords =
+    RequestQueueSystem::MAX_SAVED_BYTES - std::string_view(R"({"queue":[]})").size();
 /// Brackets nested deeper show a damaged file.
 constexpr std::size_t kMaxDepth = 100;
 
@@ -34,9 +37,40 @@ void KeepTheNewestSendable(std::vector<DrennicRequest>& queue) {
         queue.erase(queue.begin(), queue.end() - RequestQueueSystem::MAX_SAVED_COUNT);
 }
 
+/// Writes the newest of `records` that fit in the file. Runs beside the game: it touches nothing that the
+/// game shares.
+void WriteNewest(DataFolder& folder, std::vector<DrennicRequest> records) {
+    std::size_t size = 0;
+    auto first = records.end();
+    for (; first != records.begin(); --first) {
+        const std::size_t more = ToJson(*std::prev(first)).size() + (first == records.end() ? 0 : 1);
+        if (size + more > kRoomForRecords) break;
+        size += more;
+    }
+    records.erase(records.begin(), first);
+    try {
+        folder.Write(RequestQueueSystem::QUEUE_DATA_FILE, ToJson(QueueData{std::move(records)}));
+    } catch (const std::runtime_error& error) {
+        DrennicLogger::LogWarning(error.what());
+    }
+}
+
+/// Starts writing the newest version once the file is free, or with `isWaiting` waits until it is.
+void WriteWhenFree(State& state, bool isWaiting) {
+    if (state.writing.valid()) {
+        if (!isWaiting && state.writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        state.writing.get();
+    }
+    if (state.unwritten)
+        state.writing = std::async(std::launch::async, WriteNewest, std::ref(Service<DataFolder>()),
+                                   std::move(*std::exchange(state.unwritten, std::nullopt)));
+}
+
 void WriteSaved(State& state) {
     KeepTheNewestSendable(state.saved->queue);
-    state.isSavedOnDisk = Utilities::SaveToFile(RequestQueueSystem::QUEUE_DATA_FILE, ToJson(*state.saved));
+    state.unwritten = state.saved->queue;
+    WriteWhenFree(state, false);
 }
 
 /// The text of a `QueueData` with the newest records of the file at `path`, which may be far too long to
@@ -110,6 +144,9 @@ std::optional<std::string> ReadNewest(const std::string& path) {
         }
     }
     if (file.bad() || !isClosed) return std::nullopt;
+    // More than the file may hold was left by an older version: the oldest go.
+    while (!starts.empty() && end - starts.front() > static_cast<std::streamoff>(kRoomForRecords))
+        starts.pop_front();
 
     std::string records;
     if (!starts.empty()) {
@@ -163,6 +200,7 @@ void RequestQueueSystem::AddToQueue(DrennicRequest request) {
 void RequestQueueSystem::ProcessQueues(bool force) {
     State& state = Shared();
     TakeFileIfRead(state, false);
+    WriteWhenFree(state, false);
     if (!Drennic::IsInit() || !DrennicNetwork::Shared().isOpenRequestSuccess) return;
     if (!force && !state.processQueues) return;
 
@@ -184,7 +222,7 @@ void RequestQueueSystem::ProcessQueues(bool force) {
 bool RequestQueueSystem::TryAddFailedRequest(DrennicRequest request) {
     State& state = Shared();
     if (state.saved) {
-        // Written at once: the game may end before the focus returns.
+        // Written at once, though beside the game: it may end before the focus returns.
         state.saved->queue.push_back(std::move(request));
         WriteSaved(state);
         return true;
@@ -203,16 +241,20 @@ void RequestQueueSystem::SaveQueues() {
     WriteSaved(state);
 }
 
+void RequestQueueSystem::FinishWriting() {
+    State& state = Shared();
+    WriteWhenFree(state, true);
+    if (state.writing.valid()) state.writing.get();
+}
+
 void RequestQueueSystem::RebuildQueue() {
     State& state = Shared();
-    std::optional<QueueData> saved = std::exchange(state.saved, std::nullopt);
-    if (saved && !state.isSavedOnDisk) {
-        // After a failed write the file is out of date, and memory has the only copy.
+    // What was saved is in memory still, whether the file has been written yet or not, or cannot be.
+    if (std::optional<QueueData> saved = std::exchange(state.saved, std::nullopt)) {
         TakeAsRetries(state, std::move(saved->queue));
         return;
     }
-    // What the file holds is in memory already, unless it was written since.
-    if ((!saved && state.isFileTaken) || !Utilities::IsFileExists(QUEUE_DATA_FILE)) return;
+    if (state.isFileTaken || !Utilities::IsFileExists(QUEUE_DATA_FILE)) return;
     state.isFileTaken = true;
 
     std::string path = Service<DataFolder>().PathOf(QUEUE_DATA_FILE);

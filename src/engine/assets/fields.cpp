@@ -77,6 +77,13 @@ void Fields::WriteName(std::string_view name) {
     fmt::format_to(std::back_inserter(*_text), "{}\"{}\":", _text->back() == '{' ? "" : ",", name);
 }
 
+void Fields::Optional(std::string_view name, std::string& value, std::size_t maxBytes) {
+    Optional(name, value);
+    if (_source && value.size() > maxBytes)
+        throw ContentError(
+            fmt::format("{}: must be at most {} bytes long, not {}", name, maxBytes, value.size()));
+}
+
 namespace field_values {
 
 Node& ReadNode(const JsonValue& path) {

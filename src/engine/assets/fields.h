@@ -54,6 +54,9 @@ public:
     /// For a reference, or a value from outside, that may be left out or be null.
     template <class T>
     void Optional(std::string_view name, T& value);
+    /// For a text from outside that may be left out or be null, and may be no longer than `maxBytes`: a
+    /// longer one is an error, like a value of the wrong type.
+    void Optional(std::string_view name, std::string& value, std::size_t maxBytes);
     /// For a value that has no sensible default.
     template <class T>
     void Required(std::string_view name, T& value);
