@@ -92,7 +92,8 @@ Routine VipShelfVisual::StepUp(VipCustomerNpc& npc) {
         // Whoever stands on the spot keeps it; it takes its place beside them instead, and looks again now
         // and then, as they may step onto that place too.
         if (Time::Now() + Time::kTolerance >= lookedSince + kPatience) {
-            agent.SetDestination(SystemOf<NavSystem>().FindClearSpot(spot, agent.Radius(), nullptr, &agent));
+            const Vec3 place = SystemOf<NavSystem>().FindClearSpot(spot, agent.Radius(), nullptr, &agent);
+            if (place != agent.Destination()) agent.SetDestination(place);
             lookedSince = Time::Now();
         }
         co_await NextFrame();
