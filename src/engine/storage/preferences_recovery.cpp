@@ -141,13 +141,24 @@ struct Copy {
     bool isWhole = false;
 };
 
+/// The database at `path`, for reading alone. On a full disk or without rights, the files that its log needs
+/// may not be made: then it is read as it stands, without its log.
+Database OpenForReading(const std::string& path) {
+    if (Database database = Open(path, SQLITE_OPEN_READONLY);
+        database && Run(database.get(), "SELECT count(*) FROM sqlite_schema"))
+        return database;
+    std::string uri = "file:";
+    for (const char c : path)
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+    return Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
 /// What can be read of the save at `from`, in a database in memory; nothing when that fails.
 Copy ReadIntoMemory(const std::string& from) {
     Copy copy{.database = Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)};
     sqlite3* database = copy.database.get();
     if (!database || !Run(database, PreferencesFile::kCreateTable) || !Run(database, "BEGIN")) return {};
-    const Database source =
-        IsReadable(from) ? Open(from, SQLITE_OPEN_READONLY) : Database(nullptr, &sqlite3_close_v2);
+    const Database source = IsReadable(from) ? OpenForReading(from) : Database(nullptr, &sqlite3_close_v2);
     // One read transaction, so that the copy of a save is of one moment.
     if (source) Run(source.get(), "BEGIN");
     const CopiedRows copied = source ? CopyReadableRows(source.get(), database) : CopiedRows{true, false};
