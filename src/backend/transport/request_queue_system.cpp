@@ -141,7 +141,7 @@ FileRecords ReadRecords(const std::string& path) {
     try {
         text = ReadNewest(path);
     } catch (const UnusableFile& error) {
-        records.problem = error.what();
+        records.problem += " (" + error.cause + ")";
     }
     if (!text || !TryFromJson(*text, *records.read, &records.problem)) records.read.reset();
     return records;

@@ -75,10 +75,9 @@ void Preferences::Start() {
     Log::Warning(fmt::format("{} {}", report, recovery.report));
     _recoveryNotice = recovery.notice;
     if (!recovery.isReplaced) {
-        Fail(recovery.isDiskFull ? Failure::DiskFull : Failure::Other,
-             fmt::format("{} is {} and cannot be replaced", std::filesystem::path(_path).filename().string(),
-                         what),
-             recovery.report);
+        const std::string cause = fmt::format("{} is {} and cannot be replaced",
+                                              std::filesystem::path(_path).filename().string(), what);
+        Fail(recovery.isDiskFull ? Failure::DiskFull : Failure::Other, cause, cause);
         return;
     }
     try {
