@@ -209,13 +209,13 @@ std::string AsidePath(const std::string& path) {
 }
 
 /// Keeps the save at `path` under a new name while it stays in place, and moves its log aside with it: the
-/// log of the damaged file would be read into its replacement. Returns the new name, or nothing when the
-/// save cannot be kept.
+/// log of the damaged file would be read into its replacement. Returns the new name, empty when there is no
+/// save, or nothing when the save cannot be kept.
 std::optional<std::string> KeepAside(const std::string& path) {
-    const std::string aside = AsidePath(path);
     std::error_code error;
-    if (std::filesystem::exists(path, error) && link(path.c_str(), aside.c_str()) != 0 &&
-        !std::filesystem::copy_file(path, aside, error))
+    if (!std::filesystem::exists(path, error)) return "";
+    const std::string aside = AsidePath(path);
+    if (link(path.c_str(), aside.c_str()) != 0 && !std::filesystem::copy_file(path, aside, error))
         return std::nullopt;
     for (const char* suffix : {"-wal", "-shm"})
         if (std::filesystem::exists(path + suffix, error) &&
@@ -277,8 +277,8 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
     if (isLeftChosen) salvaged = std::move(left);
     Copy& chosen = isRestored ? restored : salvaged;
 
+    // A replacement that was written stays for the next start, which puts it in place.
     const auto playInMemory = [&](std::string_view cause, bool isDiskFull = false) {
-        if (!isLeftChosen) RemoveDatabase(replacement);
         Visit(chosen.database.get(), visit);
         return Recovery{
             .report =
@@ -294,25 +294,25 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
             return playInMemory("its replacement cannot be written", written == Written::NotForWantOfRoom);
     const std::optional<std::string> aside = KeepAside(path);
     if (!aside) return playInMemory("it cannot be kept aside");
+    const std::string kept =
+        aside->empty() ? "The game" : fmt::format("It is kept as {}, and the game", *aside);
 
     if (chosen.records == 0) {
         std::remove(path.c_str());
         SyncFolderOf(path);
-        return {.report = fmt::format("It is kept as {}, and the game starts afresh.", *aside),
+        return {.report = fmt::format("{} starts afresh.", kept),
                 .notice = fmt::format("The save was {}, and nothing could be read: a new game", what),
                 .isReplaced = true};
     }
     if (!Install(replacement, path)) return playInMemory("it cannot be renamed");
     if (isRestored)
-        return {.report = fmt::format(
-                    "It is kept as {}, and the game goes back to where it stood at the start of the last run "
-                    "({} records; {} could still be read from the damaged file).",
-                    *aside, restored.records, salvaged.records),
+        return {.report = fmt::format("{} goes back to where it stood at the start of the last run "
+                                      "({} records; {} could still be read from the damaged file).",
+                                      kept, restored.records, salvaged.records),
                 .notice = fmt::format("The save was {}: back to the start of the last run", what),
                 .isReplaced = true};
-    return {.report = fmt::format(
-                "It is kept as {}, and the game goes on with the {} records that could still be read.",
-                *aside, salvaged.records),
+    return {.report = fmt::format("{} goes on with the {} records that could still be read.", kept,
+                                  salvaged.records),
             .notice = fmt::format("The save was {}: the game goes on from what could be read", what),
             .isReplaced = true};
 }

@@ -72,6 +72,30 @@ TEST(SaveNotice, ShowsWhileTheGameCannotBeSavedAndGoesOnceItIs) {
     EXPECT_FALSE(isShown());
 }
 
+TEST(SaveNotice, SaysForAWhileWhatTheStartMadeOfADamagedSave) {
+    const support::TempFolder data;
+    {
+        std::FILE* save = std::fopen(data.PathOf("preferences.sqlite").c_str(), "w");
+        std::fputs("not a database, but somebody's only save", save);
+        std::fclose(save);
+    }
+    TestWorld world(60, 1, data.Path());
+    world.Load(R"([{"name": "Notice", "components": {"SaveNotice": {}}}])");
+    const auto isShown = [&] {
+        DrawList list;
+        Overlay::Current().Draw(list);
+        return !list.FlatVertices().empty();
+    };
+    world.Step();
+    EXPECT_EQ(world.preferences.RecoveryNotice(),
+              "The save was damaged, and nothing could be read: a new game");
+    EXPECT_TRUE(isShown());
+    world.Run(9);
+    EXPECT_TRUE(isShown());
+    world.Run(2);
+    EXPECT_FALSE(isShown());
+}
+
 TEST(AlphaGroup, ScalesEachMembersOwnOpacity) {
     TestWorld world;
     world.Load(R"([{"name": "Group", "components": {"Image": {}, "AlphaGroup": {"excludeList": ["Out"]}},
