@@ -30,9 +30,9 @@ constexpr unsigned kSecondsToEnd = 2;
 volatile std::sig_atomic_t interrupted = 0;
 
 void Interrupt(int) {
-    interrupted = 1;
     // Should the game be held up, by a file that never answers say, the alarm ends it all the same.
-    alarm(kSecondsToEnd);
+    if (!interrupted) alarm(kSecondsToEnd);
+    interrupted = 1;
 }
 
 void EndAsInterrupted(int) {
