@@ -305,6 +305,8 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
                 .isReplaced = true};
     }
     if (!Install(replacement, path)) return playInMemory("it cannot be renamed");
+    // What reading it may have made beside it.
+    RemoveDatabase(replacement);
     if (isRestored)
         return {.report = fmt::format("{} goes back to where it stood at the start of the last run "
                                       "({} records; {} could still be read from the damaged file).",

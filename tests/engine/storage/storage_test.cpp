@@ -346,7 +346,8 @@ TEST_F(Storage, WhatAnInterruptedRecoveryLeftIsUsedIfWholeAndRemovedIfNot) {
         const Preferences preferences(path);
         EXPECT_TRUE(preferences.HasKey("shelf14"));
     }
-    EXPECT_FALSE(std::filesystem::exists(replacement));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(replacement + suffix));
 
     // One cut short while it was written holds nothing, and the save stays.
     folder.Write("preferences.sqlite.restored.tmp", "");
