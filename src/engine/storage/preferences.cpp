@@ -54,7 +54,7 @@ void Preferences::Start() {
             ReadWithoutWriting(_path, take);
             if (_slots.empty()) ReadWithoutWriting(CopyAtStartPath(_path), take);
             // A file that is no file is never opened; only what the rights forbid may be allowed later.
-            _isOpenedLater = unusable.cause != "it is not a regular file";
+            _isOpenedLater = !unusable.isNoFile;
             Fail(Failure::Other, fmt::format("{}: {}", unusable.name, unusable.cause), unusable.what());
             return;
         } catch (const PreferencesFile::Error& failure) {

@@ -9,7 +9,9 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -384,7 +386,11 @@ TEST_F(Storage, FilesThatAreNoFilesAreRefusedAtOnce) {
     alarm(20);
     ASSERT_EQ(mkfifo(temp.PathOf("pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", temp.PathOf("device"));
-    for (const char* name : {"pipe", "device"}) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", temp.PathOf("socket").c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const char* name : {"pipe", "device", "socket"}) {
         EXPECT_THAT([&] { folder.Read(name); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("(it is not a regular file)")));
         EXPECT_THAT([&] { OpenRegularFile(temp.PathOf(name), true); },
@@ -400,6 +406,7 @@ TEST_F(Storage, FilesThatAreNoFilesAreRefusedAtOnce) {
         Preferences preferences(path);
         EXPECT_EQ(preferences.GetInt("shelves"), 10);
     }
+    close(listener);
     // Of the save, only the log is no file: the save is read, and not written.
     Preferences preferences(path);
     EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
