@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "backend/bridge/drennic_logger.h"
 #include "backend/drennic.h"
 #include "backend/transport/drennic_network.h"
 #include "backend/utilities.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/regular_file.h"
 
 namespace DrennicSDK {
 namespace {
@@ -77,7 +77,8 @@ void WriteSaved(State& state) {
 /// hold: while it is read, only the places where its records start are kept. None when the file cannot be
 /// read, or its brackets and quotes do not pair up.
 std::optional<std::string> ReadNewest(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    const File file = OpenRegularFile(path);
+    if (!file) return std::nullopt;
     std::deque<std::streamoff> starts;
     std::streamoff blockStart = 0;
     std::streamoff end = 0;
@@ -90,8 +91,9 @@ std::optional<std::string> ReadNewest(const std::string& path) {
     bool awaitsRecord = false;
     bool isClosed = false;
     std::array<char, 65536> block;
-    for (; file.read(block.data(), block.size()) || file.gcount() > 0; blockStart += file.gcount()) {
-        const char* const blockEnd = block.data() + file.gcount();
+    for (std::size_t count; (count = std::fread(block.data(), 1, block.size(), file.get())) > 0;
+         blockStart += static_cast<std::streamoff>(count)) {
+        const char* const blockEnd = block.data() + count;
         for (const char* next = block.data(); next < blockEnd; ++next) {
             if (inString && !isEscaped && open.size() != 1)
                 next = std::find_if(next, blockEnd, [](char c) { return c == '"' || c == '\\'; });
@@ -143,7 +145,7 @@ std::optional<std::string> ReadNewest(const std::string& path) {
             }
         }
     }
-    if (file.bad() || !isClosed) return std::nullopt;
+    if (std::ferror(file.get()) || !isClosed) return std::nullopt;
     // More than the file may hold was left by an older version: the oldest go.
     while (!starts.empty() && end - starts.front() > static_cast<std::streamoff>(kRoomForRecords))
         starts.pop_front();
@@ -151,9 +153,9 @@ std::optional<std::string> ReadNewest(const std::string& path) {
     std::string records;
     if (!starts.empty()) {
         records.resize(static_cast<std::size_t>(end - starts.front()));
-        file.clear();
-        file.seekg(starts.front());
-        if (!file.read(records.data(), std::ssize(records))) return std::nullopt;
+        if (fseeko(file.get(), starts.front(), SEEK_SET) != 0 ||
+            std::fread(records.data(), 1, records.size(), file.get()) != records.size())
+            return std::nullopt;
     }
     return R"({"queue":[)" + records + "]}";
 }
@@ -172,7 +174,12 @@ void TakeAsRetries(State& state, std::vector<DrennicRequest> records) {
 /// Reads the file beside the game, too: it touches nothing that the game shares.
 FileRecords ReadRecords(const std::string& path) {
     FileRecords records{QueueData{}, "cannot read " + std::string(RequestQueueSystem::QUEUE_DATA_FILE)};
-    const std::optional<std::string> text = ReadNewest(path);
+    std::optional<std::string> text;
+    try {
+        text = ReadNewest(path);
+    } catch (const UnusableFile& error) {
+        records.problem += " (" + error.cause + ")";
+    }
     if (!text || !TryFromJson(*text, *records.read, &records.problem)) records.read.reset();
     return records;
 }
