@@ -1,13 +1,42 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <thread>
 
+#include <dlfcn.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include "backend/transport/request_queue_system.h"
 #include "engine/storage/data_folder.h"
 #include "sdk_fixture.h"
+
+namespace DrennicSDK {
+namespace {
+/// A disk that keeps a writer of one file waiting, at its sync, until the game has played on: were the game
+/// to wait for the write, only the time-out would let it go on.
+struct SlowDisk {
+    std::string file;
+    std::atomic<bool> isSlow = false;
+    std::shared_future<void> played;
+    std::atomic<int> heldWrites = 0;
+    std::atomic<bool> hasPlayedFirst = false;
+} slowDisk;
+
+}  // namespace
+}  // namespace DrennicSDK
+
+extern "C" int fsync(int descriptor) {
+    static const auto systemSync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    auto& disk = DrennicSDK::slowDisk;
+    std::error_code error;
+    if (disk.isSlow &&
+        std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error) == disk.file) {
+        ++disk.heldWrites;
+        disk.hasPlayedFirst = disk.played.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    }
+    return systemSync(descriptor);
+}
 
 namespace DrennicSDK {
 namespace {
@@ -194,30 +223,17 @@ TEST_F(RequestQueue, TheGameGoesOnWhileTheFileIsWritten) {
     RefuseTheSession();
     Start();
     Drennic::SendCustomEvent("sale", "");
-    // A disk that keeps the writer waiting: the file goes through a pipe that nobody reads yet.
-    const std::string pipe = Service<DataFolder>().PathOf("DRENNIC_REQUEST_QUEUE.tmp");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::promise<void> played;
-    bool hasPlayedFirst = false;
-    std::string written;
-    std::thread disk([&] {
-        // Were the game to wait for the write, only this time-out would let it go on.
-        hasPlayedFirst = played.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-        std::ifstream from(pipe);
-        written.assign(std::istreambuf_iterator<char>(from), {});
-    });
+    slowDisk.played = played.get_future().share();
+    slowDisk.file = Service<DataFolder>().PathOf("DRENNIC_REQUEST_QUEUE.tmp");
+    slowDisk.isSlow = true;
     SetFocus(false);
     world.Run(1);
     played.set_value();
-    disk.join();
-    EXPECT_TRUE(hasPlayedFirst);
-    EXPECT_THAT(written, testing::ContainsRegex("/data/event.*sale.*/data/session"));
-
-    // A pipe cannot be synced, so that write failed and the file is not there; the next one is.
-    EXPECT_FALSE(Service<DataFolder>().Exists("DRENNIC_REQUEST_QUEUE"));
-    SetFocus(true);
-    SetFocus(false);
-    EXPECT_EQ(Json::parse(QueueFile())["queue"].size(), 3u);
+    EXPECT_THAT(QueueFile(), testing::ContainsRegex("/data/event.*sale.*/data/session"));
+    slowDisk.isSlow = false;
+    EXPECT_GE(slowDisk.heldWrites, 1);
+    EXPECT_TRUE(slowDisk.hasPlayedFirst);
 }
 
 struct FileCase {
