@@ -250,6 +250,7 @@ void Drennic::OnDisable() {
     Log::OnMessage.Remove(this, &Drennic::HandleLog);
     // A window runs on without focus, and closing it then brings no further loss of focus.
     if (RequestQueueSystem::Shared().saved) RequestQueueSystem::SaveQueues();
+    RequestQueueSystem::FinishWriting();
 }
 
 void Drennic::HandleLog(std::string_view logString, std::string_view stackTrace, LogKind kind) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program: bad input gets one line and its exit code, a setting that is set but empty counts as
-# unset, and a signal ends the game normally.
+# unset, and a signal ends the game normally, soon, whatever stands in its folder.
 # Usage: command_line_test.sh PROGRAM ASSETS
 set -u
 program=$1
@@ -46,4 +46,23 @@ for signal in INT TERM; do
     kill -$signal $game
     wait $game || { echo "SIG$signal: exit $?"; failures=1; }
 done
+# Pipes in place of the files that the game reads from its folder are refused, and hold nothing up: not even
+# the copy of a damaged save, which the start reads.
+data=$scratch/pipes
+mkdir -p "$data"
+for name in preferences.sqlite.at-start DRENNIC_REQUEST_QUEUE DRENNIC_REMOTE_DATA; do mkfifo "$data/$name"; done
+echo "not a database" >"$data/preferences.sqlite"
+"$program" --assets "$assets" --data-dir "$data" 2>"$scratch/complaint" &
+game=$!
+sleep 2
+kill -TERM $game
+for _ in {1..30}; do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+if kill -0 $game 2>/dev/null; then
+    echo "pipes: the game was still running 3 s after SIGTERM"
+    kill -KILL $game
+    failures=1
+fi
+wait $game || { echo "pipes: exit $?: $(cat "$scratch/complaint")"; failures=1; }
+grep -q "preferences.sqlite.at-start (it is not a regular file)" "$scratch/complaint" ||
+    { echo "pipes: the copy was not refused: $(cat "$scratch/complaint")"; failures=1; }
 exit $failures

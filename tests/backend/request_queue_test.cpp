@@ -1,8 +1,42 @@
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <future>
+
+#include <dlfcn.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "backend/transport/request_queue_system.h"
 #include "engine/storage/data_folder.h"
 #include "sdk_fixture.h"
+
+namespace DrennicSDK {
+namespace {
+/// A disk that keeps a writer of one file waiting, at its sync, until the game has played on: were the game
+/// to wait for the write, only the time-out would let it go on.
+struct SlowDisk {
+    std::string file;
+    std::atomic<bool> isSlow = false;
+    std::shared_future<void> played;
+    std::atomic<int> heldWrites = 0;
+    std::atomic<bool> hasPlayedFirst = false;
+} slowDisk;
+
+}  // namespace
+}  // namespace DrennicSDK
+
+extern "C" int fsync(int descriptor) {
+    static const auto systemSync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    auto& disk = DrennicSDK::slowDisk;
+    std::error_code error;
+    if (disk.isSlow &&
+        std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error) == disk.file) {
+        ++disk.heldWrites;
+        disk.hasPlayedFirst = disk.played.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    }
+    return systemSync(descriptor);
+}
 
 namespace DrennicSDK {
 namespace {
@@ -19,7 +53,11 @@ protected:
         world.SetFocus(hasFocus);
         world.Step();
     }
-    static std::string QueueFile() { return Service<DataFolder>().Read("DRENNIC_REQUEST_QUEUE"); }
+    /// Once the file is written: that happens beside the game.
+    static std::string QueueFile() {
+        RequestQueueSystem::FinishWriting();
+        return Service<DataFolder>().Read("DRENNIC_REQUEST_QUEUE");
+    }
     /// The backend takes the start-up, but no record.
     void RefuseTheSession() {
         world.http.respond = [this](const HttpRequest& request) {
@@ -151,6 +189,53 @@ TEST_F(RequestQueue, TheFileKeepsTheNewestThousandRecordsThatCanBeSent) {
     EXPECT_EQ(types.back(), "session");
 }
 
+TEST_F(RequestQueue, TheFileKeepsTheNewestRecordsThatFitInItsBytes) {
+    RefuseTheSession();
+    Start();
+    int sales = 0;
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        SetFocus(true);
+        for (int i = 0; i < 300; ++i)
+            Drennic::SendCustomEvent("sale", std::to_string(sales++) + std::string(8000, '.'));
+        SetFocus(false);
+
+        const std::string text = QueueFile();
+        const Json file = Json::parse(text)["queue"];
+        ASSERT_LE(text.size(), RequestQueueSystem::MAX_SAVED_BYTES);
+        // Once the sales fill more than the file may hold, it is full to within one.
+        if (run > 0) {
+            EXPECT_GT(text.size() + file.front().dump().size(), RequestQueueSystem::MAX_SAVED_BYTES);
+        }
+        EXPECT_THAT(file.back()["url"].get<std::string>(), testing::EndsWith("/data/session"));
+        // The sales are the newest, one after the other: the session of a run comes after its sales.
+        int expected = sales;
+        for (auto record = file.rbegin(); record != file.rend(); ++record) {
+            const Json data = Json::parse((*record)["data"].get<std::string>());
+            if (data.contains("custom_data")) {
+                ASSERT_EQ(std::stoi(data["custom_data"].get<std::string>()), --expected);
+            }
+        }
+    }
+}
+
+TEST_F(RequestQueue, TheGameGoesOnWhileTheFileIsWritten) {
+    RefuseTheSession();
+    Start();
+    Drennic::SendCustomEvent("sale", "");
+    std::promise<void> played;
+    slowDisk.played = played.get_future().share();
+    slowDisk.file = Service<DataFolder>().PathOf("DRENNIC_REQUEST_QUEUE.tmp");
+    slowDisk.isSlow = true;
+    SetFocus(false);
+    world.Run(1);
+    played.set_value();
+    EXPECT_THAT(QueueFile(), testing::ContainsRegex("/data/event.*sale.*/data/session"));
+    slowDisk.isSlow = false;
+    EXPECT_GE(slowDisk.heldWrites, 1);
+    EXPECT_TRUE(slowDisk.hasPlayedFirst);
+}
+
 struct FileCase {
     const char* name;
     int records;
@@ -172,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(, QueueFile,
                          testing::Values(FileCase{"Long", 1500, 10, false, Down(1499, 500)},
                                          FileCase{"LongAndLarge", 1500, 1200, false, Down(1499, 500)},
                                          FileCase{"Short", 3, 10, false, Down(2, 0)},
+                                         // As many as fit in the file as it is written now.
+                                         FileCase{"LargerThanItMayBe", 1500, 9000, false, Down(1499, 1042)},
                                          FileCase{"Truncated", 1500, 1200, true, {"json_convert_error"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

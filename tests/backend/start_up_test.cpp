@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "backend/transport/request_queue_system.h"
 #include "engine/storage/data_folder.h"
 #include "sdk_fixture.h"
@@ -66,6 +69,33 @@ TEST_F(StartUp, DamagedFilesAreReportedAndPassedOver) {
         EXPECT_EQ(record["type"], "json_convert_error");
         EXPECT_NE(Json::parse(record["custom_data"].get<std::string>()).at("error"), "");
     }
+    EXPECT_TRUE(world.RunUntil(Drennic::IsInit));
+}
+
+TEST_F(StartUp, FilesThatAreNoFilesAreRefusedWithoutWaitingOnThem) {
+    // A pipe that nobody writes to holds whoever opens it for ever: the alarm ends a test that waits.
+    alarm(20);
+    for (const char* name : {"DRENNIC_REQUEST_QUEUE", "DRENNIC_REMOTE_DATA"})
+        ASSERT_EQ(mkfifo(Service<DataFolder>().PathOf(name).c_str(), 0600), 0);
+    std::vector<std::string> errors;
+    const auto takeErrors = [&] {
+        for (const DrennicRequest& request : std::exchange(RequestQueueSystem::Shared().requestQueue, {}))
+            errors.push_back(
+                Json::parse(Json::parse(request.data)["custom_data"].get<std::string>()).at("error"));
+    };
+    Load();
+    world.Step();
+    takeErrors();
+    // The queue's file is read beside the game, as one too large to read at once would be.
+    if (RequestQueueSystem::Shared().reading.valid()) RequestQueueSystem::Shared().reading.wait();
+    world.Step();
+    takeErrors();
+    world.SetFocus(false);
+    world.Step();
+    alarm(0);
+
+    EXPECT_THAT(errors, ElementsAre("cannot read DRENNIC_REMOTE_DATA",
+                                    testing::HasSubstr("DRENNIC_REQUEST_QUEUE (it is not a regular file)")));
     EXPECT_TRUE(world.RunUntil(Drennic::IsInit));
 }
 

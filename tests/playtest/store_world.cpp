@@ -1,6 +1,7 @@
 #include "playtest/store_world.h"
 
 #include "backend/drennic_settings_so.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_system.h"
 #include "engine/time/time.h"
 #include "game/money/currency_manager.h"
@@ -12,6 +13,10 @@ constexpr double kSecondsForOpening = 0.25;
 /// A path's corner that is nearer than this counts as passed.
 constexpr float kCornerReach = 0.02f;
 constexpr float kGoalReach = 0.25f;
+/// Nearer than this beyond touching, one who stands ahead is stepped round.
+constexpr float kStepRoundWithin = 0.15f;
+/// Slower than this, one stands.
+constexpr float kStanding = 0.05f;
 
 }  // namespace
 
@@ -62,8 +67,27 @@ bool StoreWorld::SteerTowards(Vec3 goal) {
     }
     const auto next = std::find_if(path.corners.begin(), path.corners.end() - 1,
                                    [&](Vec3 corner) { return distance(corner, position) > kCornerReach; });
-    HoldStick(*next - position);
+    HoldStick(PastWhoeverStands(*next - position));
     return false;
+}
+
+Vec3 StoreWorld::PastWhoeverStands(Vec3 direction) const {
+    const Vec3 position = PlayerPosition();
+    const NavAgent& self = Player().GetNode().Require<NavAgent>();
+    for (const NavAgent* other : Scene::Current().FindAll<NavAgent>()) {
+        const Vec3 offset = (other->GetNode().Position() - position) * Vec3(1, 0, 1);
+        if (other == &self || glm::length(other->Velocity()) > kStanding ||
+            glm::length(offset) > self.Radius() + other->Radius() + kStepRoundWithin ||
+            glm::dot(offset, direction) <= 0)
+            continue;
+        // Along them, on the side with floor, the nearer way first.
+        const Vec3 along = Normalized(glm::cross(offset, Vec3(0, 1, 0)));
+        Vec3 sides[] = {along, -along};
+        if (glm::dot(along, direction) < 0) std::swap(sides[0], sides[1]);
+        for (const Vec3 side : sides)
+            if (SystemOf<NavSystem>().Mesh().FreeSpotAt(position + side * self.Radius())) return side;
+    }
+    return direction;
 }
 
 void StoreWorld::LetGo() {

@@ -50,6 +50,9 @@ protected:
     void HoldStick(Vec3 direction);
 
 private:
+    /// The direction, or past one who stands just ahead on it, as a person steps round them.
+    Vec3 PastWhoeverStands(Vec3 direction) const;
+
     support::Finger _thumb;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/camera/camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
@@ -467,23 +468,23 @@ struct PlayerCounter : Component {
     int count = 0;
 };
 
-/// A tile reacts once the player's feet stand plainly on it as it is drawn, from whichever side he comes:
-/// with the circle of his feet, as wide as his trigger, a fifth of a metre inside, and not yet at a tenth.
+/// A tile reacts once the middle of the player's feet is on it as it is drawn, from whichever side he comes:
+/// a twentieth of a metre inside, and not yet at three twentieths outside, whatever the size of his trigger.
 void ExpectReactsWhenPlainlyOn(StoreWorld& world, const std::vector<DrawnTile>& tiles) {
-    constexpr float kPlainly = 0.2f;
-    constexpr float kBarely = 0.1f;
+    constexpr float kJustInside = -0.05f;
+    constexpr float kJustOutside = 0.15f;
     Node& player = world.Player().GetNode();
     // Put where he is wanted, not where he can walk.
     world.Player().Agent().SetEnabled(false);
     for (const DrawnTile& tile : tiles) {
         const auto& counter = tile.node->Add<PlayerCounter>();
         for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
-            for (const auto& [depth, reacts] : {std::pair{kPlainly, true}, {kBarely, false}}) {
-                const float along = glm::dot(glm::abs(side), tile.halfSize) + kAgentRadius - depth;
+            for (const auto& [outside, reacts] : {std::pair{kJustOutside, false}, {kJustInside, true}}) {
+                const float along = glm::dot(glm::abs(side), tile.halfSize) + outside;
                 player.SetPosition(tile.node->LocalToWorld(FromGround(tile.center + side * along)));
                 world.Run(0.2);
                 EXPECT_EQ(counter.count, reacts ? 1 : 0) << tile.node->Path() << " from " << side.x << ", "
-                                                         << side.y << " at " << depth << " inside";
+                                                         << side.y << " at " << outside << " outside";
             }
     }
 }
@@ -517,6 +518,115 @@ TEST(StoreContent, MatsAndSpotsReactWhenThePlayerPlainlyStandsOnThem) {
     for (auto* checkout : Scene::Current().FindAll<Checkout>())
         tiles.push_back(UnderSprite(*checkout->GetNode().Find("Register"), "Spot"));
     ExpectReactsWhenPlainlyOn(world, tiles);
+}
+
+/// Holds the stick one way, as a thumb that does not steer round anything.
+class PushedStore : public StoreWorld {
+public:
+    using StoreWorld::HoldStick;
+    using StoreWorld::StoreWorld;
+};
+
+TEST(StoreContent, PushedNearlyStraightAtTheEndOfAWallOrAFixtureThePlayerSlipsRoundIt) {
+    constexpr float kNearTheEnd = 0.25f;
+    struct Push {
+        const char* what;
+        Vec2 inside;  ///< A point of the obstacle, which is found by it.
+        Vec2 push;    ///< Straight at one of its faces.
+        Vec2 past;    ///< Along that face, the way round the near end.
+        float fromTheEnd = kNearTheEnd;
+    };
+    const Push pushes[] = {
+        {"the doorway's east pillar, from the counters' room", {2.3f, 16}, {0, -1}, {-1, 0}},
+        {"the doorway's west pillar, from the counters' room", {-2.3f, 16}, {0, -1}, {1, 0}},
+        {"the doorway's east pillar, from the hall", {2.3f, 16}, {0, 1}, {-1, 0}},
+        {"the doorway's west pillar, from the hall", {-2.3f, 16}, {0, 1}, {1, 0}},
+        {"the end of the office's wall, from the office", {-7, 19.8f}, {1, 0}, {0, -1}},
+        {"the end of the office's wall, from the counters' room", {-7, 19.8f}, {-1, 0}, {0, -1}},
+        {"the first shelf's west end, from before it", {3.2f, 10.3f}, {0, 1}, {-1, 0}},
+        // Far from an end, a straight push holds him where he is.
+        {"the middle of the hall's front wall", {-4.7f, 0}, {0, -1}, {1, 0}, 2.35f},
+    };
+    // Almost straight: turned a little either way.
+    constexpr float kTurns[] = {-8, 0, 8};
+
+    for (const int framesPerSecond : {60, 30, 15}) {
+        PushedStore world(framesPerSecond);
+        world.Boot();
+        for (const char* id : {"office", "shelf_wide_leaf_1"}) world.Area(id).Unlock();
+        // Until the first objective has shown where it leads, he cannot move.
+        world.Run(3);
+        for (const Push& push : pushes) {
+            const auto obstacles = Scene::Current().FindAll<NavObstacle>();
+            const auto found = std::ranges::find_if(obstacles, [&](const NavObstacle* obstacle) {
+                return obstacle->IsActive() && obstacle->WorldFootprint().Contains(push.inside);
+            });
+            ASSERT_NE(found, obstacles.end()) << push.what;
+            const Footprint footprint = (*found)->WorldFootprint();
+            const Vec2 extent = footprint.Extent();
+            const Vec2 corner = footprint.center - push.push * glm::dot(glm::abs(push.push), extent) +
+                                push.past * glm::dot(glm::abs(push.past), extent);
+            const bool slips = push.fromTheEnd <= kNearTheEnd;
+            for (const float turn : slips ? std::span(kTurns) : std::span(kTurns).subspan(1, 1)) {
+                // Before the face, the end to his side.
+                const Vec2 start = corner - push.past * push.fromTheEnd - push.push * (kBoxClearance + 0.1f);
+                world.Player().Agent().Warp(FromGround(start));
+                const float angle = glm::radians(turn);
+                const Vec2 way = push.push * std::cos(angle) + RightOf(push.push) * std::sin(angle);
+                world.RunUntil(
+                    [&] {
+                        world.HoldStick(FromGround(way));
+                        return false;
+                    },
+                    1);
+                world.LetGo();
+                world.Run(0.2);
+                const Vec2 there = OnGround(world.PlayerPosition());
+                const float beyond = glm::dot(there - corner, push.push);
+                if (slips)
+                    EXPECT_GT(beyond, 0.5f) << push.what << ", turned by " << turn << " degrees, at "
+                                            << framesPerSecond << " frames a second";
+                else
+                    EXPECT_LT(glm::distance(there, start), 0.15f)
+                        << push.what << ", at " << framesPerSecond << " frames a second";
+            }
+        }
+    }
+}
+
+TEST(StoreContent, ARoomOnceBoughtPutsOnSaleWhatComesNextWhereThePlayerSeesIt) {
+    StoreWorld world;
+    world.Boot();
+    world.Run(3);
+    // He stands where he pays and looks; the test buys.
+    world.Player().GetNode().Require<CapsuleTrigger>().SetEnabled(false);
+    const Node& bar = world.NodeAt("Interface/Hud/Backing");
+    const float top = bar.LocalToWorld(Vec3(UiRect::BoundsOf(&bar).Min(), 0)).y;
+    const auto isSeen = [&](Vec3 point) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(point);
+        return seen.x > 0 && seen.x < world.screen.size.x && seen.y > 0 && seen.y < top;
+    };
+    const std::vector<std::string> tutorial = TutorialAreaIds();
+    const auto buy = [&](Area& area) {
+        // He stands in the room he has just bought, and beyond the tutorial nothing but what is on sale shows
+        // him where to go next.
+        if (area.GetNode().Path().starts_with("/Extensions/") &&
+            std::ranges::find(tutorial, area.Id()) == tutorial.end()) {
+            world.Player().Agent().Warp(area.MarkerPosition());
+            world.Run(2);
+            EXPECT_FALSE(area.NextPurchasables().empty()) << area.Id() << " puts nothing on sale";
+            for (const Area* next : area.NextPurchasables())
+                EXPECT_TRUE(isSeen(next->MarkerPosition()))
+                    << area.Id() << " puts " << next->Id() << " on sale out of sight";
+        }
+        area.Unlock();
+        world.Run(0.2);
+    };
+    for (const std::string& id : tutorial) buy(world.Area(id));
+    for (const std::string& id : FinalAreaIds()) world.Area(id).SetUnlockable();
+    for (auto onSale = world.AreasOnSale(); !onSale.empty(); onSale = world.AreasOnSale())
+        buy(**std::ranges::min_element(onSale, {}, &Area::RemainingMoney));
+    for (const Area* area : world.Areas()) EXPECT_TRUE(area->IsUnlocked()) << area->Id();
 }
 
 TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {

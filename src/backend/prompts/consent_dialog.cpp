@@ -3,11 +3,14 @@
 namespace DrennicSDK {
 namespace {
 
-/// The texts come from the backend, and more than this could not be read anyway.
+/// The texts come from the backend, and more than this could not be read anyway. The dialog's texts cut off
+/// what does not fit them at a size that can still be read.
 constexpr std::size_t kMaxTextBytes = 4000;
+/// A label says in a word or two what its button does.
+constexpr std::size_t kMaxLabelBytes = 60;
 
 void Label(Button& button, std::string_view label) {
-    button.GetNode().GetInChildren<Text>(true)->SetText(label.substr(0, kMaxTextBytes));
+    button.GetNode().GetInChildren<Text>(true)->SetText(CutAtCharacter(label, kMaxLabelBytes));
     button.GetNode().SetActive(!label.empty());
 }
 
@@ -17,8 +20,8 @@ REGISTER_TYPE(ConsentDialog);
 
 void ConsentDialog::Show(std::string_view title, std::string_view message, std::string_view tos,
                          std::string_view pp, std::string_view ok) {
-    _title->SetText(title.substr(0, kMaxTextBytes));
-    _message->SetText(message.substr(0, kMaxTextBytes));
+    _title->SetText(CutAtCharacter(title, kMaxTextBytes));
+    _message->SetText(CutAtCharacter(message, kMaxTextBytes));
     Label(*_termsButton, tos);
     Label(*_privacyButton, pp);
     // The only way into the game, so it keeps the template's label rather than go.

@@ -17,9 +17,9 @@ void ComplianceContent::ListFields(Fields& fields) {
 namespace DrennicSDK::DataModels {
 
 void UserResponse::ListFields(Fields& fields) {
-    fields.Optional("user_id", user_id);
+    fields.Optional("user_id", user_id, kMaxKeptTextBytes);
     fields.Optional("compliance_content", compliance_content);
-    fields.Optional("country_code", country_code);
+    fields.Optional("country_code", country_code, kMaxKeptTextBytes);
     fields.Optional("is_first_open", is_first_open);
 }
 
@@ -30,8 +30,8 @@ void RemoteConfigData::ListFields(Fields& fields) {
 
 void InitResponse::ListFields(Fields& fields) {
     fields.Optional("configs", configs);
-    fields.Optional("user_tag", user_tag);
-    fields.Optional("ab_test_id", ab_test_id);
+    fields.Optional("user_tag", user_tag, kMaxKeptTextBytes);
+    fields.Optional("ab_test_id", ab_test_id, kMaxKeptTextBytes);
     fields.Optional("update_ab", update_ab);
     fields.Optional("is_debug", is_debug);
 }

@@ -24,6 +24,10 @@ struct ComplianceContent {
 
 namespace DrennicSDK::DataModels {
 
+/// The longest id, tag or country code that the game takes from the backend. Each record carries them, so a
+/// response with a longer one is refused.
+inline constexpr std::size_t kMaxKeptTextBytes = 256;
+
 struct UserResponse {
     std::string user_id;
     ComplianceContent compliance_content;

@@ -1,11 +1,14 @@
 #include "backend/transport/drennic_network.h"
 
+#include <fmt/format.h>
+
 #include "backend/bridge/drennic_android_plugin.h"
 #include "backend/drennic.h"
 #include "backend/remote_configs.h"
 #include "backend/transport/signature.h"
 #include "backend/utilities.h"
 #include "engine/assets/data_asset.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/time/waits.h"
@@ -22,12 +25,15 @@ void CountAttempt(DrennicRequest& request) {
     request.lastTryTS = Utilities::Timestamp();
 }
 
+/// A response that does not parse, or holds more than the game can keep, is refused as a whole.
 template <class Response>
-bool TryStore(const HttpResponse& response, std::optional<Response>& stored) {
+bool TryStore(const HttpResponse& response, std::optional<Response>& stored, std::string_view kind) {
+    if (response.result != HttpResult::Success || response.status != 200) return false;
     Response parsed;
-    if (response.result != HttpResult::Success || response.status != 200 ||
-        !TryFromJson(response.body, parsed))
+    if (std::string problem; !TryFromJson(response.body, parsed, &problem)) {
+        Log::Warning(fmt::format("The backend's {} response is refused: {}", kind, problem));
         return false;
+    }
     stored = std::move(parsed);
     return true;
 }
@@ -37,14 +43,14 @@ bool TryStore(const HttpResponse& response, std::optional<Response>& stored) {
 Routine DrennicNetwork::PostWithUserResponse(BaseData baseData) {
     HttpResponse response;
     co_await SendWebRequest(DrennicRequest(DrennicRequest::RequestType::USER, baseData), response);
-    Shared().isUserRequestSuccess = TryStore(response, DrennicBase::Shared()._userResponse);
+    Shared().isUserRequestSuccess = TryStore(response, DrennicBase::Shared()._userResponse, "USER");
     Shared().isUserRequestDone = true;
 }
 
 Routine DrennicNetwork::PostWithInitResponse(InitData initData) {
     HttpResponse response;
     co_await SendWebRequest(DrennicRequest(DrennicRequest::RequestType::INIT, initData), response);
-    Shared().isInitRequestSuccess = TryStore(response, DrennicBase::Shared()._initResponse);
+    Shared().isInitRequestSuccess = TryStore(response, DrennicBase::Shared()._initResponse, "INIT");
     Shared().isInitRequestDone = true;
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "backend/bridge/drennic_logger.h"
 #include "backend/drennic.h"
 #include "backend/transport/drennic_network.h"
 #include "backend/utilities.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/regular_file.h"
 
 namespace DrennicSDK {
 namespace {
@@ -18,6 +18,9 @@ using State = RequestQueueSystem::State;
 
 /// About what the newest records fill; a file that holds no more is read at once.
 constexpr std::uintmax_t kReadAtOnceBytes = 1 << 20;
+/// What the records and the commas between them may fill of the file.
+constexpr std::size_t kRoomForRecords =
+    RequestQueueSystem::MAX_SAVED_BYTES - std::string_view(R"({"queue":[]})").size();
 /// Brackets nested deeper show a damaged file.
 constexpr std::size_t kMaxDepth = 100;
 
@@ -34,16 +37,48 @@ void KeepTheNewestSendable(std::vector<DrennicRequest>& queue) {
         queue.erase(queue.begin(), queue.end() - RequestQueueSystem::MAX_SAVED_COUNT);
 }
 
+/// Writes the newest of `records` that fit in the file. Runs beside the game: it touches nothing that the
+/// game shares.
+void WriteNewest(DataFolder& folder, std::vector<DrennicRequest> records) {
+    std::size_t size = 0;
+    auto first = records.end();
+    for (; first != records.begin(); --first) {
+        const std::size_t more = ToJson(*std::prev(first)).size() + (first == records.end() ? 0 : 1);
+        if (size + more > kRoomForRecords) break;
+        size += more;
+    }
+    records.erase(records.begin(), first);
+    try {
+        folder.Write(RequestQueueSystem::QUEUE_DATA_FILE, ToJson(QueueData{std::move(records)}));
+    } catch (const std::runtime_error& error) {
+        DrennicLogger::LogWarning(error.what());
+    }
+}
+
+/// Starts writing the newest version once the file is free, or with `isWaiting` waits until it is.
+void WriteWhenFree(State& state, bool isWaiting) {
+    if (state.writing.valid()) {
+        if (!isWaiting && state.writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        state.writing.get();
+    }
+    if (state.unwritten)
+        state.writing = std::async(std::launch::async, WriteNewest, std::ref(Service<DataFolder>()),
+                                   std::move(*std::exchange(state.unwritten, std::nullopt)));
+}
+
 void WriteSaved(State& state) {
     KeepTheNewestSendable(state.saved->queue);
-    state.isSavedOnDisk = Utilities::SaveToFile(RequestQueueSystem::QUEUE_DATA_FILE, ToJson(*state.saved));
+    state.unwritten = state.saved->queue;
+    WriteWhenFree(state, false);
 }
 
 /// The text of a `QueueData` with the newest records of the file at `path`, which may be far too long to
 /// hold: while it is read, only the places where its records start are kept. None when the file cannot be
 /// read, or its brackets and quotes do not pair up.
 std::optional<std::string> ReadNewest(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    const File file = OpenRegularFile(path);
+    if (!file) return std::nullopt;
     std::deque<std::streamoff> starts;
     std::streamoff blockStart = 0;
     std::streamoff end = 0;
@@ -56,8 +91,9 @@ std::optional<std::string> ReadNewest(const std::string& path) {
     bool awaitsRecord = false;
     bool isClosed = false;
     std::array<char, 65536> block;
-    for (; file.read(block.data(), block.size()) || file.gcount() > 0; blockStart += file.gcount()) {
-        const char* const blockEnd = block.data() + file.gcount();
+    for (std::size_t count; (count = std::fread(block.data(), 1, block.size(), file.get())) > 0;
+         blockStart += static_cast<std::streamoff>(count)) {
+        const char* const blockEnd = block.data() + count;
         for (const char* next = block.data(); next < blockEnd; ++next) {
             if (inString && !isEscaped && open.size() != 1)
                 next = std::find_if(next, blockEnd, [](char c) { return c == '"' || c == '\\'; });
@@ -109,14 +145,17 @@ std::optional<std::string> ReadNewest(const std::string& path) {
             }
         }
     }
-    if (file.bad() || !isClosed) return std::nullopt;
+    if (std::ferror(file.get()) || !isClosed) return std::nullopt;
+    // More than the file may hold was left by an older version: the oldest go.
+    while (!starts.empty() && end - starts.front() > static_cast<std::streamoff>(kRoomForRecords))
+        starts.pop_front();
 
     std::string records;
     if (!starts.empty()) {
         records.resize(static_cast<std::size_t>(end - starts.front()));
-        file.clear();
-        file.seekg(starts.front());
-        if (!file.read(records.data(), std::ssize(records))) return std::nullopt;
+        if (fseeko(file.get(), starts.front(), SEEK_SET) != 0 ||
+            std::fread(records.data(), 1, records.size(), file.get()) != records.size())
+            return std::nullopt;
     }
     return R"({"queue":[)" + records + "]}";
 }
@@ -135,7 +174,12 @@ void TakeAsRetries(State& state, std::vector<DrennicRequest> records) {
 /// Reads the file beside the game, too: it touches nothing that the game shares.
 FileRecords ReadRecords(const std::string& path) {
     FileRecords records{QueueData{}, "cannot read " + std::string(RequestQueueSystem::QUEUE_DATA_FILE)};
-    const std::optional<std::string> text = ReadNewest(path);
+    std::optional<std::string> text;
+    try {
+        text = ReadNewest(path);
+    } catch (const UnusableFile& error) {
+        records.problem += " (" + error.cause + ")";
+    }
     if (!text || !TryFromJson(*text, *records.read, &records.problem)) records.read.reset();
     return records;
 }
@@ -163,6 +207,7 @@ void RequestQueueSystem::AddToQueue(DrennicRequest request) {
 void RequestQueueSystem::ProcessQueues(bool force) {
     State& state = Shared();
     TakeFileIfRead(state, false);
+    WriteWhenFree(state, false);
     if (!Drennic::IsInit() || !DrennicNetwork::Shared().isOpenRequestSuccess) return;
     if (!force && !state.processQueues) return;
 
@@ -184,7 +229,7 @@ void RequestQueueSystem::ProcessQueues(bool force) {
 bool RequestQueueSystem::TryAddFailedRequest(DrennicRequest request) {
     State& state = Shared();
     if (state.saved) {
-        // Written at once: the game may end before the focus returns.
+        // Written at once, though beside the game: it may end before the focus returns.
         state.saved->queue.push_back(std::move(request));
         WriteSaved(state);
         return true;
@@ -203,16 +248,20 @@ void RequestQueueSystem::SaveQueues() {
     WriteSaved(state);
 }
 
+void RequestQueueSystem::FinishWriting() {
+    State& state = Shared();
+    WriteWhenFree(state, true);
+    if (state.writing.valid()) state.writing.get();
+}
+
 void RequestQueueSystem::RebuildQueue() {
     State& state = Shared();
-    std::optional<QueueData> saved = std::exchange(state.saved, std::nullopt);
-    if (saved && !state.isSavedOnDisk) {
-        // After a failed write the file is out of date, and memory has the only copy.
+    // What was saved is in memory still, whether the file has been written yet or not, or cannot be.
+    if (std::optional<QueueData> saved = std::exchange(state.saved, std::nullopt)) {
         TakeAsRetries(state, std::move(saved->queue));
         return;
     }
-    // What the file holds is in memory already, unless it was written since.
-    if ((!saved && state.isFileTaken) || !Utilities::IsFileExists(QUEUE_DATA_FILE)) return;
+    if (state.isFileTaken || !Utilities::IsFileExists(QUEUE_DATA_FILE)) return;
     state.isFileTaken = true;
 
     std::string path = Service<DataFolder>().PathOf(QUEUE_DATA_FILE);

@@ -17,21 +17,24 @@ struct FileRecords {
 
 /// Where records wait until they have reached the backend. They leave one per frame, come back after a
 /// growing delay when a post fails, and spend the time without focus in a file. The file keeps the newest
-/// records that can still be sent.
+/// records that can still be sent, as many as fit in `MAX_SAVED_BYTES`, and is written beside the game.
 class RequestQueueSystem {
 public:
     static constexpr std::string_view QUEUE_DATA_FILE = "DRENNIC_REQUEST_QUEUE";
     static constexpr int MAX_FAILED_COUNT = 100;
     static constexpr int MAX_SAVED_COUNT = 1000;
+    static constexpr std::size_t MAX_SAVED_BYTES = 4 << 20;
 
     struct State {
         std::deque<DataModels::DrennicRequest> requestQueue;
         /// Those that wait for a retry.
         std::vector<DataModels::DrennicRequest> failedRequestQueue;
         bool processQueues = true;
-        /// From `SaveQueues` to `RebuildQueue`: what the file should hold, and whether it does.
+        /// From `SaveQueues` to `RebuildQueue`: what the file should hold.
         std::optional<DataModels::QueueData> saved;
-        bool isSavedOnDisk = false;
+        /// The file is written beside the game, one version at a time; the newest that waits for its turn.
+        std::future<void> writing;
+        std::optional<std::vector<DataModels::DrennicRequest>> unwritten;
         /// Whether this run has taken the file's records yet.
         bool isFileTaken = false;
         /// A long file is read beside the game.
@@ -48,8 +51,11 @@ public:
 
     /// Moves all that is unsent to the file. Until `RebuildQueue`, failed posts join it there.
     static void SaveQueues();
-    /// Takes the file's records as retries, the newest `MAX_SAVED_COUNT` of them. A file larger than those
-    /// fill, as an older version could leave, is read beside the game; its records join the retries later.
+    /// Waits until the file holds what was saved last: the game is about to end.
+    static void FinishWriting();
+    /// Takes the file's records as retries, the newest `MAX_SAVED_COUNT` of them that fit in
+    /// `MAX_SAVED_BYTES`. A file larger than those fill, as an older version could leave, is read beside the
+    /// game; its records join the retries later.
     static void RebuildQueue();
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
@@ -61,18 +60,12 @@ public:
     using Context = std::unique_ptr<ALCcontext, OutputCloser>;
     Mixer(Output output, Context context) : _output(std::move(output)), _context(std::move(context)) {}
 
+    /// Throws std::runtime_error when the file holds no sound that can be played.
     Voice Play(const std::string& file, const VoiceSettings& settings) {
-        if (_unplayable.contains(file)) return Voice::None;
-        try {
-            Slot& slot = SlotToUse();
-            Start(slot.channel, file, settings);
-            slot.loop = settings.loop;
-            return slot.voice = Voice{++_voicesStarted};
-        } catch (const std::runtime_error& error) {
-            _unplayable.insert(file);
-            engine::Log::Error(fmt::format("Cannot play {}: {}", file, error.what()));
-            return Voice::None;
-        }
+        Slot& slot = SlotToUse();
+        Start(slot.channel, file, settings);
+        slot.loop = settings.loop;
+        return slot.voice = Voice{++_voicesStarted};
     }
 
     OpenAlChannel* ChannelOf(Voice voice) {
@@ -113,7 +106,6 @@ private:
     Output _output;
     Context _context;
     std::map<std::string, OpenAlBuffer> _decoded;
-    std::set<std::string> _unplayable;
     std::array<Slot, kChannelCount> _slots;
     std::uint64_t _voicesStarted = 0;
 };
@@ -126,7 +118,16 @@ OpenAlSoundDevice::OpenAlSoundDevice(ALCdevice* output, const int* attributes)
 OpenAlSoundDevice::~OpenAlSoundDevice() = default;
 
 Voice OpenAlSoundDevice::Play(const std::string& file, const VoiceSettings& settings) {
-    return _mixer ? _mixer->Play(file, settings) : Voice::None;
+    if (_unplayable.contains(file)) return Voice::None;
+    try {
+        if (_mixer) return _mixer->Play(file, settings);
+        // Nothing is heard without an output, but a damaged file is named all the same.
+        if (_checked.insert(file).second) SoundFile{file};
+    } catch (const std::runtime_error& error) {
+        _unplayable.insert(file);
+        engine::Log::Error(fmt::format("{} is not a readable sound: {}", file, error.what()));
+    }
+    return Voice::None;
 }
 
 void OpenAlSoundDevice::Adjust(Voice voice, const VoiceSettings& settings) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/platform/sound_device.h"
@@ -10,7 +11,8 @@ struct ALCdevice_struct;
 namespace desktop {
 
 /// Sound through OpenAL. Short sounds are decoded once, when first played; long ones are streamed, so music
-/// costs neither launch time nor much memory. Without an output every sound is silently skipped.
+/// costs neither launch time nor much memory. Without an output every sound is skipped. Either way, a file
+/// that holds no readable sound is logged once and then skipped.
 class OpenAlSoundDevice final : public engine::SoundDevice {
 public:
     /// Plays on the system's default output.
@@ -30,6 +32,9 @@ private:
     class Mixer;
 
     std::unique_ptr<Mixer> _mixer;
+    std::set<std::string> _unplayable;
+    /// Looked at without an output.
+    std::set<std::string> _checked;
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "desktop/gl/preloader.h"
 #include "desktop/gl/renderer.h"
@@ -22,13 +23,29 @@ namespace {
 constexpr int kSmallestSide = 160;
 constexpr std::chrono::milliseconds kPreloadingPerFrame{20};
 
+/// How long the game may take to end once asked to: it saves every frame, so little is lost if it is cut
+/// short.
+constexpr unsigned kSecondsToEnd = 2;
+
 volatile std::sig_atomic_t interrupted = 0;
+
+void Interrupt(int) {
+    // Should the game be held up, by a file that never answers say, the alarm ends it all the same.
+    if (!interrupted) alarm(kSecondsToEnd);
+    interrupted = 1;
+}
+
+void EndAsInterrupted(int) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::raise(SIGTERM);
+}
 
 }  // namespace
 
 GameWindow::GameWindow(const std::string& title, Vec2i size)
     : _window(GlWindow::Kind::OnScreen, title, size) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, Interrupt);
+    std::signal(SIGALRM, EndAsInterrupted);
     // Fingers and the mouse are both taken as they come, so neither is to pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -25,6 +25,7 @@ void WriteNumber(std::string& text, float number);
 void WriteNumber(std::string& text, double number);
 std::string EntryPlace(std::size_t index);
 void ExpectWithin(double number, Limit limit);
+void ExpectWithin(float number, Limit limit);
 
 template <class T>
 T& ReadReference(const JsonValue& json) {
@@ -91,7 +92,10 @@ void CheckLimit(const T& value, Limit limit) {
         for (std::size_t i = 0; i < value.size(); ++i)
             ReadingAt([i] { return EntryPlace(i); }, [&] { CheckLimit(value[i], limit); });
     } else if constexpr (std::is_arithmetic_v<T>) {
-        ExpectWithin(static_cast<double>(value), limit);
+        if constexpr (std::is_same_v<T, float>)
+            ExpectWithin(value, limit);
+        else
+            ExpectWithin(static_cast<double>(value), limit);
     } else {
         value.CheckLimit(limit);
     }

@@ -77,6 +77,13 @@ void Fields::WriteName(std::string_view name) {
     fmt::format_to(std::back_inserter(*_text), "{}\"{}\":", _text->back() == '{' ? "" : ",", name);
 }
 
+void Fields::Optional(std::string_view name, std::string& value, std::size_t maxBytes) {
+    Optional(name, value);
+    if (_source && value.size() > maxBytes)
+        throw ContentError(
+            fmt::format("{}: must be at most {} bytes long, not {}", name, maxBytes, value.size()));
+}
+
 namespace field_values {
 
 Node& ReadNode(const JsonValue& path) {
@@ -127,11 +134,27 @@ std::string EntryPlace(std::size_t index) {
     return "entry " + std::to_string(index);
 }
 
-void ExpectWithin(double number, Limit limit) {
-    if (limit == Limit::ZeroOrMore && !(number >= 0))
+namespace {
+
+/// Says a number as it was read, which for a float is not as it would be widened.
+template <class Number>
+void ExpectNumberWithin(Number number, Limit limit) {
+    if (limit.isZeroAllowed && !(number >= 0))
         throw ContentError(fmt::format("must be 0 or more, not {}", number));
-    if (limit == Limit::AboveZero && !(number > 0))
+    if (!limit.isZeroAllowed && !(number > 0))
         throw ContentError(fmt::format("must be above 0, not {}", number));
+    if (number > limit.most)
+        throw ContentError(fmt::format("must be {} or less, not {}", limit.most, number));
+}
+
+}  // namespace
+
+void ExpectWithin(double number, Limit limit) {
+    ExpectNumberWithin(number, limit);
+}
+
+void ExpectWithin(float number, Limit limit) {
+    ExpectNumberWithin(number, limit);
 }
 
 }  // namespace field_values

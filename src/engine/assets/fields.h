@@ -14,8 +14,21 @@
 namespace engine {
 
 /// The numbers that a field of amounts, counts or rates takes: money and durations may be 0, speeds and
-/// capacities may not. A number outside is an error, like one of the wrong type.
-enum class Limit { ZeroOrMore, AboveZero };
+/// capacities may not, and an amount from outside may be held below a most, such as one that no wallet could
+/// hold. A number outside is an error, like one of the wrong type.
+///
+///     fields("StartMoney", StartMoney, Limit::ZeroOrMore.UpTo(1'000'000));
+struct Limit {
+    static const Limit ZeroOrMore;
+    static const Limit AboveZero;
+
+    constexpr Limit UpTo(double most) const { return {isZeroAllowed, most}; }
+
+    bool isZeroAllowed = true;
+    double most = std::numeric_limits<double>::infinity();
+};
+inline constexpr Limit Limit::ZeroOrMore{true};
+inline constexpr Limit Limit::AboveZero{false};
 
 /// The visitor to which a component, a data asset or a plain record lists its fields. The one list serves
 /// loading, checking, injection and saving:
@@ -41,6 +54,9 @@ public:
     /// For a reference, or a value from outside, that may be left out or be null.
     template <class T>
     void Optional(std::string_view name, T& value);
+    /// For a text from outside that may be left out or be null, and may be no longer than `maxBytes`: a
+    /// longer one is an error, like a value of the wrong type.
+    void Optional(std::string_view name, std::string& value, std::size_t maxBytes);
     /// For a value that has no sensible default.
     template <class T>
     void Required(std::string_view name, T& value);

@@ -79,7 +79,7 @@ void NavAgent::Move(Vec3 offset) {
     if (!IsActive()) return;
     SystemOf<NavSystem>().Mesh();
     if (!FindFooting()) return;
-    Slide(OnGround(offset), NavSystem::Gait::ByHand);
+    Slide(_route->SlipRound(OnGround(offset)), NavSystem::Gait::ByHand);
 }
 
 float NavAgent::RemainingDistance() const {

@@ -34,8 +34,8 @@ public:
     Vec3 Destination() const;
     /// Puts it there, standing and without a destination.
     void Warp(Vec3 position);
-    /// Moves it at once, sliding along obstacles and round other agents. It does nothing while the agent is
-    /// switched off.
+    /// Moves it at once, sliding along obstacles and round other agents, and slipping round the end of an
+    /// obstacle that it is pushed nearly straight into. It does nothing while the agent is switched off.
     void Move(Vec3 offset);
 
     bool IsPathPending() const { return _path == Path::Pending; }

@@ -2,7 +2,22 @@
 
 #include <new>
 
+#include <DetourNavMeshQuery.h>
+
 namespace engine {
+namespace {
+
+/// A push that gains less than this share of itself is taken as stopped.
+constexpr float kStopped = 0.5f;
+/// How far to the side a push looks for the end of what stops it: a quarter of a metre past the end as drawn,
+/// and a tenth for what a slanting push slides before it stops; the mesh's floor begins that much further
+/// out, since it keeps a middle as far from a box's corner as from its sides.
+constexpr float kSlipReach = 0.35f + kBoxClearance;
+constexpr float kSlipStep = 0.02f;
+/// How much further a push has to get from beside than from where it stopped: half of it, or less when long.
+constexpr float kFurther = 0.05f;
+
+}  // namespace
 
 NavRoute::NavRoute(NavMesh& mesh) : _mesh(mesh) {
     if (!_corridor.init(NavMesh::kMaxPathPolygons)) throw std::bad_alloc();
@@ -50,6 +65,40 @@ void NavRoute::Slide(Vec2 offset) {
         PlanTo({End(), _corridor.getLastPoly()});
     else if (_corners[0] != corner)
         Straighten();
+}
+
+Vec2 NavRoute::SlipRound(Vec2 offset) const {
+    const float length = glm::length(offset);
+    const NavSpot here{Position(), _corridor.getFirstPoly()};
+    const Vec2 slid = OnGround(Reach(here, offset).position - here.position);
+    if (length <= 0 || glm::length(slid) >= kStopped * length) return offset;
+
+    // What stops it took away the part of the push that went into it.
+    const Vec2 into = Normalized(offset - slid);
+    const Vec2 along = RightOf(into);
+    // Along the face, to the nearest side from where a push straight past it gets further than from here, the
+    // way that it leans first: sideways to there, and on past the face with what is left of the push.
+    const float lean = glm::dot(slid, along) < 0 ? -1.f : 1.f;
+    for (float aside = kSlipStep; aside <= kSlipReach; aside += kSlipStep)
+        for (const float side : {lean, -lean}) {
+            const NavSpot beside = Reach(here, along * (side * aside));
+            const Vec2 further = OnGround(Reach(beside, into * length).position - here.position) - slid;
+            if (glm::dot(further, into) < std::min(kStopped * length, kFurther)) continue;
+            const float step = std::min(aside, length);
+            return along * (side * step) + into * (length - step);
+        }
+    return offset;
+}
+
+NavSpot NavRoute::Reach(NavSpot from, Vec2 offset) const {
+    const Vec3 wanted = from.position + FromGround(offset);
+    std::array<NavPolygon, 16> visited;
+    int count = 0;
+    NavSpot to{from.position, from.polygon};
+    _mesh.Query().moveAlongSurface(from.polygon, &from.position.x, &wanted.x, &_mesh.Filter(), &to.position.x,
+                                   visited.data(), &count, static_cast<int>(visited.size()));
+    if (count > 0) to.polygon = visited[count - 1];
+    return to;
 }
 
 void NavRoute::Straighten() {

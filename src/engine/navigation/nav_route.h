@@ -24,6 +24,9 @@ public:
 
     /// Moves by `offset`, sliding along whatever is in the way.
     void Slide(Vec2 offset);
+    /// `offset`, turned to the side where the end of whatever it pushes nearly straight into is near, so that
+    /// a slide by it slips round that end rather than stopping dead on it.
+    Vec2 SlipRound(Vec2 offset) const;
 
     /// Drops the coming corners that a straight line can cut. The search follows the polygons' edges, so
     /// its way over open floor has bends that nobody would walk.
@@ -43,6 +46,8 @@ private:
     static constexpr int kLookAhead = 4;
 
     bool PlanTo(NavSpot end);
+    /// Where a slide from `from` by `offset` ends.
+    NavSpot Reach(NavSpot from, Vec2 offset) const;
     void FindCorners();
 
     NavMesh& _mesh;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -11,20 +10,19 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/storage/regular_file.h"
+
 namespace engine {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
 bool WriteAndSync(const std::string& path, std::string_view text) {
-    const File file(std::fopen(path.c_str(), "wbe"));
+    // Made anew, so that whatever stood in its place is not opened.
+    std::remove(path.c_str());
+    const File file(std::fopen(path.c_str(), "wbex"));
     return file && (text.empty() || std::fwrite(text.data(), text.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
@@ -63,13 +61,14 @@ bool DataFolder::Exists(std::string_view name) const {
 }
 
 std::string DataFolder::Read(std::string_view name) const {
-    const File file(std::fopen(PathOf(name).c_str(), "rbe"));
+    const File file = OpenRegularFile(PathOf(name));
+    if (!file)
+        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                                fmt::format("cannot read {}", name));
     std::string text;
     char block[16384];
-    while (const size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
-        text.append(block, count);
-    if (!file || std::ferror(file.get()))
-        throw std::system_error(LastError(), fmt::format("cannot read {}", name));
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) text.append(block, count);
+    if (std::ferror(file.get())) throw std::system_error(LastError(), fmt::format("cannot read {}", name));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <filesystem>
 #include <utility>
 
 #include <fmt/core.h>
@@ -7,33 +8,89 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences_file.h"
 #include "engine/storage/preferences_recovery.h"
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 namespace {
 
 /// About a second of frames: a full disk should not cost every frame a failed transaction.
 constexpr int kCommitsBetweenRetries = 60;
+/// The database and the two files of its log.
+constexpr const char* kFilesOfTheSave[] = {"", "-wal", "-shm"};
 
 }  // namespace
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(const std::string& path) {
-    try {
-        Load(path);
-    } catch (const PreferencesFile::Error& error) {
-        if (!error.isDamage)
-            throw std::runtime_error(fmt::format(
-                "cannot open the saved game {} ({}): check its rights and the free space, or choose another "
-                "folder with --data-dir",
-                path, error.what()));
-        _file.reset();
-        _slots.clear();
-        Log::Warning(fmt::format("The saved game is damaged ({}). {}", error.what(), ReplaceDamaged(path)));
-        Load(path);
+Preferences::Preferences(const std::string& path) : _path(path) {
+    Start();
+}
+
+void Preferences::Start() {
+    const auto take = [this](std::string key, Value value) {
+        _slots[std::move(key)].value = std::move(value);
+    };
+    // What is wrong with the save, when it has to be replaced, and what the log says of it.
+    std::string_view what;
+    std::string report;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(_path, error);
+    if (IsReplacementLeft(_path)) {
+        what = "damaged";
+        report = "The last start ended while it replaced the damaged saved game.";
+    } else if ((!std::filesystem::exists(status) ||
+                (std::filesystem::is_regular_file(status) && std::filesystem::is_empty(_path, error))) &&
+               CopyAtStartHoldsRecords(_path)) {
+        // A failed copy or sync, or a crash, can leave that; the copy is the game.
+        what = std::filesystem::exists(status) ? "empty" : "missing";
+        report = fmt::format("The saved game is {}.", what);
+    } else {
+        try {
+            Load();
+            if (!_slots.empty()) KeepCopyAtStart(_path);
+            return;
+        } catch (const UnusableFile& unusable) {
+            _slots.clear();
+            ReadWithoutWriting(_path, take);
+            if (_slots.empty()) ReadWithoutWriting(CopyAtStartPath(_path), take);
+            // A file that is no file is never opened; only what the rights forbid may be allowed later.
+            _isOpenedLater = !unusable.isNoFile;
+            Fail(Failure::Other, fmt::format("{}: {}", unusable.name, unusable.cause), unusable.what());
+            return;
+        } catch (const PreferencesFile::Error& failure) {
+            _file.reset();
+            _slots.clear();
+            if (!failure.isDamage) {
+                ReadWithoutWriting(_path, take);
+                _isOpenedLater = true;
+                Fail(failure.isDiskFull ? Failure::DiskFull : Failure::Other, failure.what(), failure.what());
+                return;
+            }
+            what = "damaged";
+            report = fmt::format("The saved game is damaged ({}).", failure.what());
+        }
+    }
+
+    const Recovery recovery = ReplaceDamaged(_path, what, take);
+    Log::Warning(fmt::format("{} {}", report, recovery.report));
+    _recoveryNotice = recovery.notice;
+    if (!recovery.isReplaced) {
+        const std::string cause = fmt::format("{} is {} and cannot be replaced",
+                                              std::filesystem::path(_path).filename().string(), what);
+        Fail(recovery.isDiskFull ? Failure::DiskFull : Failure::Other, cause, cause);
         return;
     }
-    if (!_slots.empty()) KeepCopyAtStart(path);
+    try {
+        Load();
+    } catch (const std::runtime_error& failure) {
+        // What was put in place is sound: only the disk or the rights can be at fault now.
+        _file.reset();
+        _slots.clear();
+        ReadWithoutWriting(_path, take);
+        _isOpenedLater = true;
+        const auto* error = dynamic_cast<const PreferencesFile::Error*>(&failure);
+        Fail(error && error->isDiskFull ? Failure::DiskFull : Failure::Other, failure.what(), failure.what());
+    }
 }
 
 Preferences::~Preferences() {
@@ -73,20 +130,39 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::Commit() {
     if (_changed.empty() || _commitsUntilRetry-- > 0) return;
+    if (!_file && !_path.empty() && !_isOpenedLater) return;
     try {
+        if (!_file && !_path.empty()) Open();
         if (_file) Write();
-    } catch (const PreferencesFile::Error& error) {
-        _file->Abandon();
+    } catch (const UnusableFile& unusable) {
         _commitsUntilRetry = kCommitsBetweenRetries;
-        const Failure failure = error.isDiskFull ? Failure::DiskFull : Failure::Other;
-        if (std::exchange(_failure, failure) != failure)
-            Log::Error(fmt::format("Cannot save the game ({}); trying again.", error.what()));
+        Fail(Failure::Other, fmt::format("{}: {}", unusable.name, unusable.cause), unusable.what());
+        return;
+    } catch (const PreferencesFile::Error& error) {
+        if (_file)
+            _file->Abandon();
+        else
+            // Damaged since the start: it is not to be written to, and the next start replaces it.
+            _isOpenedLater = !error.isDamage;
+        _commitsUntilRetry = kCommitsBetweenRetries;
+        Fail(error.isDiskFull ? Failure::DiskFull : Failure::Other, error.what(), error.what());
         return;
     }
     for (auto* entry : _changed) entry->second.changed = false;
     _changed.clear();
     _commitsUntilRetry = 0;
+    _failureCause.clear();
     if (std::exchange(_failure, Failure::None) != Failure::None) Log::Info("The game is saved again.");
+}
+
+void Preferences::Fail(Failure failure, std::string cause, std::string_view report) {
+    // The file is named unless the cause names it.
+    const std::string name = std::filesystem::path(_path).filename();
+    _failureCause = cause.starts_with(name) ? std::move(cause) : fmt::format("{}: {}", name, cause);
+    if (std::exchange(_failure, failure) == failure) return;
+    Log::Error(_file || _isOpenedLater
+                   ? fmt::format("Cannot save the game ({}); trying again.", report)
+                   : fmt::format("Cannot save the game ({}) until the next start.", report));
 }
 
 void Preferences::Write() {
@@ -105,8 +181,23 @@ void Preferences::Write() {
     }
 }
 
-void Preferences::Load(const std::string& path) {
-    _file = std::make_unique<PreferencesFile>(path);
+void Preferences::Open() {
+    // SQLite would wait on whatever stands in their place, and report their rights only at the first write.
+    for (const char* suffix : kFilesOfTheSave) OpenRegularFile(_path + suffix, true);
+    std::error_code error;
+    const bool isNew = !std::filesystem::exists(_path, error);
+    try {
+        _file = std::make_unique<PreferencesFile>(_path);
+    } catch (const PreferencesFile::Error&) {
+        // Neither an empty file nor a log is a save.
+        if (isNew)
+            for (const char* suffix : kFilesOfTheSave) std::filesystem::remove(_path + suffix, error);
+        throw;
+    }
+}
+
+void Preferences::Load() {
+    Open();
     _file->ReadAll([this](std::string key, Value value) { _slots[std::move(key)].value = std::move(value); });
 }
 

@@ -28,9 +28,10 @@ public:
 
     /// A store that lives in memory alone.
     Preferences();
-    /// Opens or creates the database at `path`, and keeps a copy of it as it was at the start. A damaged one
-    /// is moved aside, and the store starts on what could still be read from it or on that copy, whichever
-    /// holds more records; throws std::runtime_error when the file cannot be used at all.
+    /// Opens or creates the database at `path`, and keeps a copy of it as it was at the start. A damaged one,
+    /// or an empty or missing one beside a copy that holds a game, is kept aside, and the store starts on
+    /// what could still be read from it or on that copy, whichever holds more records. When the save cannot
+    /// be written, the store starts on what can be read, and the failure stands until a commit works.
     explicit Preferences(const std::string& path);
     ~Preferences();
 
@@ -51,6 +52,10 @@ public:
     /// with a later commit.
     void Commit();
     Failure LastFailure() const { return _failure; }
+    /// While the last commit has failed: the file at fault and the cause, when they are known.
+    const std::string& FailureCause() const { return _failureCause; }
+    /// When this start found the save damaged, empty or missing: what became of it, in a few words.
+    const std::string& RecoveryNotice() const { return _recoveryNotice; }
 
 private:
     struct Slot {
@@ -62,17 +67,28 @@ private:
     };
     using Slots = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
-    void Load(const std::string& path);
+    void Start();
+    /// Opens the database for writing.
+    void Open();
+    void Load();
     void Write();
+    /// Notes why the game cannot be saved, and logs it when that changes.
+    void Fail(Failure failure, std::string cause, std::string_view report);
     const Value* Find(std::string_view key) const;
     /// The key's value, created if need be and noted for the next commit.
     Value& Change(std::string_view key);
 
     Slots _slots;
     std::vector<Slots::value_type*> _changed;
+    std::string _path;
     std::unique_ptr<PreferencesFile> _file;
+    /// While there is no file: whether a later commit may open it. It may not after a recovery that could
+    /// not write, as the file on disk is still the damaged one.
+    bool _isOpenedLater = false;
     int _commitsUntilRetry = 0;
     Failure _failure = Failure::None;
+    std::string _failureCause;
+    std::string _recoveryNotice;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/storage/preferences_file.h"
 
 #include <cerrno>
-#include <filesystem>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -62,9 +61,16 @@ PreferencesFile::PreferencesFile(const std::string& path) {
     sqlite3_busy_timeout(database, 0);
 }
 
-void PreferencesFile::ReadAll(const std::function<void(std::string, Preferences::Value)>& visit) {
-    const Statement rows = Prepare("SELECT key, value FROM preferences");
+void PreferencesFile::ReadAll(const Visit& visit) {
+    const Statement rows = Prepare(kSelectAll);
     while (NextRow(rows)) visit(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+}
+
+void PreferencesFile::ReadAll(sqlite3* database, const Visit& visit) {
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(database, kSelectAll, -1, &rows, nullptr);
+    const Statement owned(rows);
+    while (rows && sqlite3_step(rows) == SQLITE_ROW) visit(TextAt(rows, 0), ValueAt(rows, 1));
 }
 
 void PreferencesFile::Put(std::string_view key, const Preferences::Value& value) {
@@ -84,15 +90,6 @@ void PreferencesFile::Checkpoint() {
     if (sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
         SQLITE_OK)
         throw LastError();
-}
-
-std::string PreferencesFile::MoveAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside); ++copy)
-        aside = fmt::format("{}.damaged{}", path, copy);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
-    return aside;
 }
 
 PreferencesFile::Statement PreferencesFile::Prepare(const char* sql) {

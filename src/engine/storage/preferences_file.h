@@ -30,10 +30,15 @@ public:
         "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
     static constexpr const char* kPut =
         "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2";
+    static constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
+
+    using Visit = std::function<void(std::string key, Preferences::Value)>;
 
     explicit PreferencesFile(const std::string& path);
 
-    void ReadAll(const std::function<void(std::string key, Preferences::Value)>& visit);
+    void ReadAll(const Visit& visit);
+    /// Reads the table of another connection, as far as it can be read.
+    static void ReadAll(sqlite3* database, const Visit& visit);
 
     void Begin() { Run(_begin); }
     void Put(std::string_view key, const Preferences::Value& value);
@@ -42,9 +47,6 @@ public:
     void Abandon() noexcept;
     /// Moves the whole log into the database and cuts the log to nothing, which frees its room on the disk.
     void Checkpoint();
-
-    /// Renames a database and its journal files so that a fresh one can take its place; returns the new path.
-    static std::string MoveAside(const std::string& path);
 
 private:
     struct Closer {

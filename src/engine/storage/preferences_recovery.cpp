@@ -1,6 +1,7 @@
 #include "engine/storage/preferences_recovery.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences_file.h"
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 namespace {
@@ -46,16 +48,30 @@ void RemoveDatabase(const std::string& path) {
         std::filesystem::remove(path + suffix, ignored);
 }
 
-/// Renames a finished database into place, for good.
-bool Install(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-    const std::filesystem::path folder = std::filesystem::path(to).parent_path();
+void SyncFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         handle >= 0) {
         fsync(handle);
         close(handle);
     }
+}
+
+/// Renames a finished database into place, for good.
+bool Install(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolderOf(to);
     return true;
+}
+
+/// Whether the file at `path` can be opened as a database without waiting on it; logs why not.
+bool IsReadable(const std::string& path) {
+    try {
+        return OpenRegularFile(path) != nullptr;
+    } catch (const UnusableFile& error) {
+        Log::Warning(fmt::format("Passing over a file of the saved game: {}.", error.what()));
+        return false;
+    }
 }
 
 /// Whether a scan of `rows` that starts at `rowid` takes its first step without an error.
@@ -120,33 +136,93 @@ CopiedRows CopyReadableRows(sqlite3* source, sqlite3* copy) {
 }
 
 struct Copy {
+    Database database{nullptr, &sqlite3_close_v2};
     int records = 0;
     bool isWhole = false;
 };
 
-/// Writes what can be read of the save at `from` into a new database at `to`, synced; nothing when it cannot
-/// be written.
-std::optional<Copy> BuildCopy(const std::string& from, const std::string& to) {
-    RemoveDatabase(to);
-    const Database source = Open(from, SQLITE_OPEN_READONLY);
-    const Database copy = Open(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!copy || !Run(copy.get(), "PRAGMA synchronous=FULL") ||
-        !Run(copy.get(), PreferencesFile::kCreateTable) || !Run(copy.get(), "BEGIN")) {
-        RemoveDatabase(to);
-        return std::nullopt;
-    }
+/// The database at `path`, for reading alone. On a full disk or without rights, the files that its log needs
+/// may not be made: then it is read as it stands, without its log.
+Database OpenForReading(const std::string& path) {
+    if (Database database = Open(path, SQLITE_OPEN_READONLY);
+        database && Run(database.get(), "SELECT count(*) FROM sqlite_schema"))
+        return database;
+    std::string uri = "file:";
+    for (const char c : path)
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+    return Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+/// What can be read of the save at `from`, in a database in memory; nothing when that fails.
+Copy ReadIntoMemory(const std::string& from) {
+    Copy copy{.database = Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)};
+    sqlite3* database = copy.database.get();
+    if (!database || !Run(database, PreferencesFile::kCreateTable) || !Run(database, "BEGIN")) return {};
+    const Database source = IsReadable(from) ? OpenForReading(from) : Database(nullptr, &sqlite3_close_v2);
     // One read transaction, so that the copy of a save is of one moment.
     if (source) Run(source.get(), "BEGIN");
-    const CopiedRows copied = source ? CopyReadableRows(source.get(), copy.get()) : CopiedRows{true, false};
-    int records = -1;
-    if (const Statement count = Prepare(copy.get(), "SELECT count(*) FROM preferences");
-        copied.isWritten && count && sqlite3_step(count.get()) == SQLITE_ROW)
-        records = sqlite3_column_int(count.get(), 0);
-    if (records < 0 || !Run(copy.get(), "COMMIT")) {
-        RemoveDatabase(to);
-        return std::nullopt;
+    const CopiedRows copied = source ? CopyReadableRows(source.get(), database) : CopiedRows{true, false};
+    const Statement count = Prepare(database, "SELECT count(*) FROM preferences");
+    if (!copied.isWritten || !count || sqlite3_step(count.get()) != SQLITE_ROW || !Run(database, "COMMIT"))
+        return {};
+    copy.records = sqlite3_column_int(count.get(), 0);
+    copy.isWhole = copied.isWhole;
+    return copy;
+}
+
+enum class Written { Yes, No, NotForWantOfRoom };
+
+/// Writes the database in memory to a new file at `to`, synced; when that fails, it leaves nothing.
+Written WriteOut(sqlite3* copy, const std::string& to) {
+    RemoveDatabase(to);
+    Written written = Written::No;
+    if (const Database file = Open(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); file) {
+        sqlite3_backup* backup = Run(file.get(), "PRAGMA synchronous=FULL")
+                                     ? sqlite3_backup_init(file.get(), "main", copy, "main")
+                                     : nullptr;
+        const int step = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+        if (sqlite3_backup_finish(backup) == SQLITE_OK && step == SQLITE_DONE)
+            written = Written::Yes;
+        else if (const int system = sqlite3_system_errno(file.get());
+                 (step & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT)
+            written = Written::NotForWantOfRoom;
     }
-    return Copy{records, copied.isWhole};
+    if (written != Written::Yes) RemoveDatabase(to);
+    return written;
+}
+
+void Visit(sqlite3* database, const RecordVisit& visit) {
+    if (database) PreferencesFile::ReadAll(database, visit);
+}
+
+/// Where a replacement for a damaged save is written before it takes the save's place.
+std::string ReplacementPath(const std::string& path) {
+    return path + ".restored.tmp";
+}
+
+/// A name beside the save that nothing has taken yet.
+std::string AsidePath(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside) || std::filesystem::exists(aside + "-wal"); ++copy)
+        aside = fmt::format("{}.damaged{}", path, copy);
+    return aside;
+}
+
+/// Keeps the save at `path` under a new name while it stays in place, and moves its log aside with it: the
+/// log of the damaged file would be read into its replacement. Returns the new name, empty when there is no
+/// save, or nothing when the save cannot be kept.
+std::optional<std::string> KeepAside(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return "";
+    const std::string aside = AsidePath(path);
+    if (link(path.c_str(), aside.c_str()) != 0 && !std::filesystem::copy_file(path, aside, error))
+        return std::nullopt;
+    for (const char* suffix : {"-wal", "-shm"})
+        if (std::filesystem::exists(path + suffix, error) &&
+            std::rename((path + suffix).c_str(), (aside + suffix).c_str()) != 0)
+            return std::nullopt;
+    SyncFolderOf(path);
+    return aside;
 }
 
 }  // namespace
@@ -158,36 +234,93 @@ std::string CopyAtStartPath(const std::string& path) {
 void KeepCopyAtStart(const std::string& path) {
     const std::string copy = CopyAtStartPath(path);
     const std::string temporary = copy + ".tmp";
-    const std::optional<Copy> built = BuildCopy(path, temporary);
-    if (built && built->isWhole && Install(temporary, copy)) return;
+    const Copy now = ReadIntoMemory(path);
+    if (now.isWhole && now.records < ReadIntoMemory(copy).records) {
+        // A save never loses records in play: this one is not the game that the copy holds.
+        Log::Warning(fmt::format("The saved game holds fewer records than its copy {}, which stays.", copy));
+        return;
+    }
+    if (now.isWhole && WriteOut(now.database.get(), temporary) == Written::Yes && Install(temporary, copy))
+        return;
     RemoveDatabase(temporary);
     Log::Warning(fmt::format(
         "Cannot keep a copy of the saved game as {}; the one from an earlier start stays.", copy));
 }
 
-std::string ReplaceDamaged(const std::string& path) {
-    const std::string salvaged = path + ".salvaged.tmp";
-    const std::string restored = path + ".restored.tmp";
-    const int salvagedRecords = BuildCopy(path, salvaged).value_or(Copy{}).records;
-    const int restoredRecords = std::filesystem::exists(CopyAtStartPath(path))
-                                    ? BuildCopy(CopyAtStartPath(path), restored).value_or(Copy{}).records
-                                    : 0;
-    // Of two saves that hold as many records, the one read from the damaged file is the later.
-    const bool isRestored = restoredRecords > salvagedRecords;
-    const std::string aside = PreferencesFile::MoveAside(path);
-    const bool isReplaced =
-        std::max(salvagedRecords, restoredRecords) > 0 && Install(isRestored ? restored : salvaged, path);
-    RemoveDatabase(salvaged);
-    RemoveDatabase(restored);
+bool CopyAtStartHoldsRecords(const std::string& path) {
+    return ReadIntoMemory(CopyAtStartPath(path)).records > 0;
+}
 
-    if (!isReplaced) return fmt::format("It is kept as {}, and the game starts afresh.", aside);
+bool IsReplacementLeft(const std::string& path) {
+    // Saves of an older version were built under two names.
+    RemoveDatabase(path + ".salvaged.tmp");
+    const std::string replacement = ReplacementPath(path);
+    if (!std::filesystem::exists(replacement)) return false;
+    // It is only ever renamed into place once it is whole, and a start that stopped while writing it leaves
+    // it empty.
+    if (const Copy left = ReadIntoMemory(replacement); left.isWhole && left.records > 0) return true;
+    RemoveDatabase(replacement);
+    return false;
+}
+
+Recovery ReplaceDamaged(const std::string& path, std::string_view what, const RecordVisit& visit) {
+    const std::string replacement = ReplacementPath(path);
+    Copy salvaged = ReadIntoMemory(path);
+    Copy restored = ReadIntoMemory(CopyAtStartPath(path));
+    // What an earlier start wrote before it stopped was read from this save and its log, which may since be
+    // gone.
+    Copy left = std::filesystem::exists(replacement) ? ReadIntoMemory(replacement) : Copy{};
+    // Of two saves that hold as many records, the one read from the damaged file is the later.
+    const bool isRestored = restored.records > std::max(salvaged.records, left.records);
+    const bool isLeftChosen =
+        !isRestored && left.isWhole && left.records > 0 && left.records >= salvaged.records;
+    if (isLeftChosen) salvaged = std::move(left);
+    Copy& chosen = isRestored ? restored : salvaged;
+
+    // A replacement that was written stays for the next start, which puts it in place.
+    const auto playInMemory = [&](std::string_view cause, bool isDiskFull = false) {
+        Visit(chosen.database.get(), visit);
+        return Recovery{
+            .report =
+                fmt::format("It cannot be replaced now ({}): the game plays on from the {} records that "
+                            "could be read, and tries again at the next start.",
+                            cause, chosen.records),
+            .notice = fmt::format("The save is {}: the game plays on from what could be read", what),
+            .isDiskFull = isDiskFull,
+        };
+    };
+    if (chosen.records > 0 && !isLeftChosen)
+        if (const Written written = WriteOut(chosen.database.get(), replacement); written != Written::Yes)
+            return playInMemory("its replacement cannot be written", written == Written::NotForWantOfRoom);
+    const std::optional<std::string> aside = KeepAside(path);
+    if (!aside) return playInMemory("it cannot be kept aside");
+    const std::string kept =
+        aside->empty() ? "The game" : fmt::format("It is kept as {}, and the game", *aside);
+
+    if (chosen.records == 0) {
+        std::remove(path.c_str());
+        SyncFolderOf(path);
+        return {.report = fmt::format("{} starts afresh.", kept),
+                .notice = fmt::format("The save was {}, and nothing could be read: a new game", what),
+                .isReplaced = true};
+    }
+    if (!Install(replacement, path)) return playInMemory("it cannot be renamed");
+    // What reading it may have made beside it.
+    RemoveDatabase(replacement);
     if (isRestored)
-        return fmt::format(
-            "It is kept as {}, and the game goes back to where it stood at the start of the last run ({} "
-            "records; {} could still be read from the damaged file).",
-            aside, restoredRecords, salvagedRecords);
-    return fmt::format("It is kept as {}, and the game goes on with the {} records that could still be read.",
-                       aside, salvagedRecords);
+        return {.report = fmt::format("{} goes back to where it stood at the start of the last run "
+                                      "({} records; {} could still be read from the damaged file).",
+                                      kept, restored.records, salvaged.records),
+                .notice = fmt::format("The save was {}: back to the start of the last run", what),
+                .isReplaced = true};
+    return {.report = fmt::format("{} goes on with the {} records that could still be read.", kept,
+                                  salvaged.records),
+            .notice = fmt::format("The save was {}: the game goes on from what could be read", what),
+            .isReplaced = true};
+}
+
+void ReadWithoutWriting(const std::string& path, const RecordVisit& visit) {
+    Visit(ReadIntoMemory(path).database.get(), visit);
 }
 
 }  // namespace engine

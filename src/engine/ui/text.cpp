@@ -18,6 +18,7 @@ void Text::ListFields(Fields& fields) {
     _format.alignment = alignment;
     fields("wrap", _format.wrap);
     fields("autoSize", _format.autoSize);
+    fields("minFontSize", _format.minFontSize);
     fields("outline", _outline);
     fields("outlineColor", _outlineColor);
 }

@@ -15,7 +15,8 @@ namespace engine {
 /// - `fontSize`: 48 by default.
 /// - `align`: a `RectPoint`, "center" by default.
 /// - `wrap`: breaks lines between words to keep within the rectangle's width.
-/// - `autoSize`: shrinks the font until the text fits the rectangle.
+/// - `autoSize`: shrinks the font until the text fits the rectangle, down to `minFontSize` (a tenth of the
+///   font size by default); what does not fit then is cut off with an ellipsis.
 /// - `outline`: its width as a share of the font size, up to 0.16; `outlineColor`: black by default.
 class Text : public Graphic {
 public:

@@ -12,6 +12,7 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.1f;
 constexpr char32_t kMalformed = U'?';
+constexpr char32_t kEllipsis = U'\u2026';
 
 /// Removes the first character from a text that is not empty.
 char32_t TakeCharacter(std::string_view& text) {
@@ -41,6 +42,14 @@ int CountCharacters(std::string_view text) {
     return count;
 }
 
+std::string_view CutAtCharacter(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    // Continuation bytes are 10xxxxxx; the cut goes before the character that they belong to.
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 void TextLayout::Arrange(const Font& font, std::string_view text, const TextFormat& format, Vec2 box) {
     _letters.clear();
     _measures.clear();
@@ -51,11 +60,56 @@ void TextLayout::Arrange(const Font& font, std::string_view text, const TextForm
         _measures.push_back({font.Advance(letter), kerning});
     }
 
-    for (_fontSize = format.fontSize;; _fontSize *= kShrinkStep) {
+    const float smallest = format.minFontSize > 0 ? std::min(format.minFontSize, format.fontSize)
+                                                  : format.fontSize * kSmallestShare;
+    for (_fontSize = format.fontSize;; _fontSize = std::max(_fontSize * kShrinkStep, smallest)) {
         BreakLines(format.wrap ? box.x / _fontSize : std::numeric_limits<float>::infinity());
-        if (!format.autoSize || Fits(box) || _fontSize <= format.fontSize * kSmallestShare) break;
+        if (!format.autoSize || Fits(box) || _fontSize <= smallest) break;
     }
+    // Text that spilt over would be too small to read, and could run over everything around.
+    if (format.autoSize && !Fits(box)) CutToFit(font, box);
     Place(font, format.alignment, box);
+}
+
+void TextLayout::CutToFit(const Font& font, Vec2 box) {
+    const float maxWidth = box.x / _fontSize;
+    const auto room = static_cast<std::size_t>(std::max((box.y / _fontSize - 1) / kLineHeight + 1, 1.f));
+    const bool isCutShort = _lines.size() > room;
+    if (isCutShort) _lines.resize(room);
+
+    std::vector<PlacedLetter> letters;
+    std::vector<Measure> measures;
+    for (Line& line : _lines) {
+        const std::size_t begin = letters.size();
+        const bool isCut = line.width > maxWidth || (isCutShort && &line == &_lines.back());
+        const float ellipsis = isCut ? font.Advance(kEllipsis) : 0;
+        float pen = -_measures[line.begin].kerning;
+        float width = 0;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            pen += _measures[i].kerning + _measures[i].advance;
+            if (isCut && pen + ellipsis > maxWidth && letters.size() > begin) break;
+            letters.push_back(_letters[i]);
+            measures.push_back(_measures[i]);
+            const char32_t letter = _letters[i].letter;
+            if (letter != U' ' && letter != U'\n') width = pen;
+        }
+        if (isCut) {
+            while (letters.size() > begin &&
+                   (letters.back().letter == U' ' || letters.back().letter == U'\n')) {
+                letters.pop_back();
+                measures.pop_back();
+            }
+            const float kerning = letters.size() > begin ? font.Kerning(letters.back().letter, kEllipsis) : 0;
+            letters.push_back({kEllipsis});
+            measures.push_back({ellipsis, kerning});
+            width = 0;
+            for (std::size_t i = begin; i < letters.size(); ++i)
+                width += (i > begin ? measures[i].kerning : 0) + measures[i].advance;
+        }
+        line = {begin, letters.size(), width};
+    }
+    _letters = std::move(letters);
+    _measures = std::move(measures);
 }
 
 void TextLayout::BreakLines(float maxWidth) {

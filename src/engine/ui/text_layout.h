@@ -14,7 +14,10 @@ struct TextFormat {
     float fontSize = 48;
     Vec2 alignment{0.5f};  ///< (0, 0) is the bottom left of the box, (1, 1) its top right.
     bool wrap = false;
-    bool autoSize = false;  ///< Shrinks the font until the text fits the box.
+    /// Shrinks the font until the text fits the box, but not below `minFontSize`, or a tenth of `fontSize`
+    /// when that is 0. What does not fit even then is cut off, and ends in an ellipsis.
+    bool autoSize = false;
+    float minFontSize = 0;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -29,7 +32,8 @@ class TextLayout {
 public:
     void Arrange(const Font& font, std::string_view text, const TextFormat& format, Vec2 box);
 
-    /// One for each character of the text, blanks and line breaks included.
+    /// One for each character of the text, blanks and line breaks included; when it is cut off, for the
+    /// characters that are kept and the ellipsis.
     std::span<const PlacedLetter> Letters() const { return _letters; }
     float FontSize() const { return _fontSize; }
 
@@ -45,6 +49,7 @@ private:
 
     void BreakLines(float maxWidth);
     bool Fits(Vec2 box) const;
+    void CutToFit(const Font& font, Vec2 box);
     void Place(const Font& font, Vec2 alignment, Vec2 box);
 
     std::vector<PlacedLetter> _letters;
@@ -55,5 +60,8 @@ private:
 
 /// The number of characters, not bytes, of a UTF-8 text.
 int CountCharacters(std::string_view text);
+
+/// The longest start of a UTF-8 text that has at most `bytes` bytes and ends between two characters.
+std::string_view CutAtCharacter(std::string_view text, std::size_t bytes);
 
 }  // namespace engine

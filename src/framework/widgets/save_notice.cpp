@@ -7,8 +7,10 @@
 namespace {
 
 constexpr OverlayStyle kNoticeStyle{.textColor = {1, 0.85f, 0.3f, 1}, .fontSize = 26};
-/// The screen's height for which the line is laid out. It grows and shrinks with the screen.
+constexpr OverlayStyle kCauseStyle{.textColor = {1, 0.85f, 0.3f, 1}, .fontSize = 18};
+/// The screen's height for which the lines are laid out. They grow and shrink with the screen.
 constexpr float kDesignHeight = 960;
+constexpr double kSecondsOfRecoveryNotice = 10;
 
 }  // namespace
 
@@ -24,12 +26,21 @@ std::string_view SaveNotice::TextFor(Preferences::Failure failure) {
 }
 
 void SaveNotice::OnOverlay() {
-    const std::string_view text = TextFor(Service<Preferences>().LastFailure());
-    if (text.empty()) return;
+    const Preferences& preferences = Service<Preferences>();
+    if (_recoveryShownUntil < 0) _recoveryShownUntil = Time::RealNow() + kSecondsOfRecoveryNotice;
     // Below the top bar and the objective, clear of the stick at the bottom.
     const Vec2 screen = Service<Screen>().Size();
     const float scale = screen.y / kDesignHeight;
-    OverlayStyle style = kNoticeStyle;
-    style.fontSize *= scale;
-    Overlay::Current().Box({0, 185 * scale, screen.x, 50 * scale}, text, style);
+    float top = 185 * scale;
+    const auto line = [&](std::string_view text, OverlayStyle style, float height) {
+        if (text.empty()) return;
+        style.fontSize *= scale;
+        Overlay::Current().Box({0, top, screen.x, height * scale}, text, style);
+        top += height * scale;
+    };
+    line(TextFor(preferences.LastFailure()), kNoticeStyle, 50);
+    // A full disk needs no more words.
+    if (preferences.LastFailure() == Preferences::Failure::Other)
+        line(preferences.FailureCause(), kCauseStyle, 34);
+    if (Time::RealNow() < _recoveryShownUntil) line(preferences.RecoveryNotice(), kCauseStyle, 34);
 }

@@ -71,18 +71,17 @@ int CountFilledPoints(const Points& points) {
     return static_cast<int>(std::ranges::count(points, true, &TargetPoint::IsFilled));
 }
 
-/// Moves the cursor on by one, round and round, and gives the spot under it.
+/// Moves the cursor on, round and round, to the next free spot and gives it, so that the first call gives the
+/// second spot of all free; when all are held, the next in turn.
 template <class Point>
-Point& NextPointInTurn(std::vector<Point>& points, std::size_t& cursor) {
-    if (++cursor >= points.size()) cursor = 0;
+Point& NextFreePointInTurn(std::vector<Point>& points, std::size_t& cursor) {
+    for (std::size_t tried = 0; tried < points.size(); ++tried) {
+        cursor = (cursor + 1) % points.size();
+        if (!points[cursor].IsFilled()) return points[cursor];
+    }
+    // All are held, or there are none, which `at` reports.
+    if (!points.empty()) cursor = (cursor + 1) % points.size();
     return points.at(cursor);
-}
-
-/// The first free spot, or, when all are held, the next in turn.
-template <class Point>
-Point& FreeOrNextPoint(std::vector<Point>& points, std::size_t& cursor) {
-    if (Point* point = FirstFreePoint(points)) return *point;
-    return NextPointInTurn(points, cursor);
 }
 
 }  // namespace Navigation

@@ -8,9 +8,9 @@ REGISTER_TYPE(HrUpgradesSo);
 REGISTER_TYPE(PlayerUpgradesSo);
 
 void HrUpgradesRemote::ListFields(Fields& fields) {
-    fields("EmployeeUpgrades", EmployeeUpgrades, Limit::ZeroOrMore);
-    fields("CapacityUpgrades", CapacityUpgrades, Limit::AboveZero);
-    fields("SpeedUpgrades", SpeedUpgrades, Limit::AboveZero);
+    fields("EmployeeUpgrades", EmployeeUpgrades, kTableHeadcount);
+    fields("CapacityUpgrades", CapacityUpgrades, kTableCapacity);
+    fields("SpeedUpgrades", SpeedUpgrades, kTableSpeed);
 }
 
 void PlayerUpgradesSo::ListFields(Fields& fields) {

@@ -14,9 +14,9 @@ ShopSystem::Office::UpgradeOffer PlayerUpgradesData::OfferAt(PlayerUpgradeType t
 }
 
 void PlayerUpgradesData::ListFields(Fields& fields) {
-    fields("SpeedList", SpeedList, Limit::AboveZero);
+    fields("SpeedList", SpeedList, ShopSystem::Office::kTableSpeed);
     fields("SpeedCostsList", SpeedCostsList);
-    fields("CapacityList", CapacityList, Limit::AboveZero);
+    fields("CapacityList", CapacityList, ShopSystem::Office::kTableCapacity);
     fields("CapacityCostsList", CapacityCostsList);
 }
 

@@ -6,6 +6,12 @@
 
 namespace ShopSystem::Office {
 
+/// What an upgrade table from outside may give, far beyond any table that the store is tuned for: a table
+/// past them would have the store hire more staff than it could ever hold, or stack and run past all sense.
+inline constexpr Limit kTableHeadcount = Limit::ZeroOrMore.UpTo(50);
+inline constexpr Limit kTableCapacity = Limit::AboveZero.UpTo(100);
+inline constexpr Limit kTableSpeed = Limit::AboveZero.UpTo(50);
+
 /// One row of an upgrade table: the price of leaving its level, which is negative in the last row.
 struct UpgradeData {
     virtual ~UpgradeData() = default;

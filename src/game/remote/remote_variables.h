@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/money/currency.h"
 #include "services/remote/remote_info_so.h"
 
 namespace Remote {
@@ -13,7 +14,7 @@ struct RemoteVariables {
 struct EconomyRemote : TW::Kessit::RemoteInfo {
     int StartMoney = 0;
 
-    void ListFields(Fields& fields) { fields("StartMoney", StartMoney, Limit::ZeroOrMore); }
+    void ListFields(Fields& fields) { fields("StartMoney", StartMoney, CurrencySystem::kTableMoney); }
 };
 
 class EconomyRemoteSo final : public TW::Kessit::RemoteInfoSO<EconomyRemote> {

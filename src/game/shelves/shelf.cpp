@@ -37,7 +37,7 @@ void Shelf::CustomerTransferComplete(const Navigation::ITargetFollower& customer
 }
 
 TargetPoint& Shelf::GetNextWorkerQueuePoint() {
-    return Navigation::FreeOrNextPoint(_workerTargetPoints, _workerPointCounter);
+    return Navigation::NextFreePointInTurn(_workerTargetPoints, _workerPointCounter);
 }
 
 bool Shelf::HasWorkerSpotFor(const Navigation::ITargetFollower& worker) const {

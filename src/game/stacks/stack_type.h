@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/prelude.h"
+#include "game/money/currency.h"
 
 namespace ShopSystem {
 inline namespace Utilities {
@@ -38,8 +39,9 @@ constexpr int PoolIndexOf(StackType plant) {
 /// What a product sells for, and in how many bundles that is paid.
 struct StackData {
     void ListFields(Fields& fields) {
-        fields("moneyValue", moneyValue, Limit::ZeroOrMore);
-        fields("moneyModelCount", moneyModelCount, Limit::AboveZero);
+        fields("moneyValue", moneyValue, CurrencySystem::kTableMoney);
+        // Each bundle is a model that lands on the pile.
+        fields("moneyModelCount", moneyModelCount, Limit::AboveZero.UpTo(100));
     }
 
     float moneyValue = 25;

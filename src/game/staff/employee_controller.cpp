@@ -30,7 +30,7 @@ void EmployeeController::AddEmployee() {
     const int workerId = static_cast<int>(EmployeeNpcList.size());
     employee.InitializeWorker(spawnPoint->Position(), workerId, *_employeeUpgradesController, &GetNode());
     EmployeeNpcList.push_back(&employee);
-    _particleFactory->GetHireParticle().OnRelease(spawnPoint->Position(), &employee.GetNode());
+    _particleFactory->GetHireParticle().OnRelease(employee.GetNode().Position(), &employee.GetNode());
 }
 
 void EmployeeController::UpdateAllNpc() {

@@ -1,5 +1,6 @@
 #include "game/staff/employee_npc.h"
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/trigger.h"
 #include "game/effects/particle_factory.h"
 #include "game/office/employee_upgrades_controller.h"
@@ -27,7 +28,7 @@ void EmployeeNpc::ListFields(Fields& fields) {
 void EmployeeNpc::InitializeWorker(Vec3 spawnPosition, int workerId, EmployeeUpgradesController& controller,
                                    Node* parent) {
     _employeeUpgradesController = &controller;
-    OnRelease(spawnPosition, parent);
+    OnRelease(SystemOf<NavSystem>().FindClearSpot(spawnPosition, _agent->Radius(), nullptr, _agent), parent);
     WorkerId = workerId;
     UpdateData(false);
     OnInitializedEvent();

@@ -27,7 +27,7 @@ class HrUpgradeSo;
 /// Restocks the shelves from the storage counters, as fast and with as many plants as the upgrades allow.
 class EmployeeNpc : public FactorySystem::FactoryProduct, public Navigation::ITargetFollower {
 public:
-    /// Puts it into the store and to work.
+    /// Puts it into the store, at the spawn point or beside whoever stands there, and to work.
     void InitializeWorker(Vec3 spawnPosition, int workerId, EmployeeUpgradesController& controller,
                           Node* parent);
     /// Takes speed and capacity from the current upgrade levels.

@@ -46,7 +46,7 @@ void StorageShelf::ShowIfActive() {
 }
 
 Navigation::TargetPoint& StorageShelf::GetNextWorkerPoint() {
-    return Navigation::FreeOrNextPoint(_workerSnapPointHandlers, _workerPointCounter);
+    return Navigation::NextFreePointInTurn(_workerSnapPointHandlers, _workerPointCounter);
 }
 
 // Filling

@@ -21,8 +21,12 @@ constexpr int kGrowShape = 0;
 constexpr float kRigShare = 0.4f;
 constexpr float kSunkenRigHeight = -1.5f;
 constexpr float kTurnDuration = 0.25f;
-constexpr float kWalkingPace = 3;
 constexpr float kStepDuration = 1.2f;
+/// How long after the step's time one who stands on the spot is waited for before the customer takes its
+/// place beside them.
+constexpr float kPatience = 0.5f;
+/// Over a way much shorter than a step, or none, and on to its place beside whoever stands on the spot.
+constexpr float kSlowestPace = 0.8f;
 
 }  // namespace
 
@@ -72,15 +76,30 @@ Task VipShelfVisual::InteractWithCustomer(VipCustomerNpc& npc) {
 
 Routine VipShelfVisual::StepUp(VipCustomerNpc& npc) {
     // Walked rather than slid, so that it keeps out of the one before, who may still be on the way out, and
-    // of anybody passing; the step takes as long as ever when nobody is in the way.
+    // of anybody passing; at the pace that takes the step's time over the way there, at which it takes as
+    // long as ever when nobody is in the way.
     NavAgent& agent = *npc.Agent;
-    const double start = Time::Now();
+    const float speed = agent.Speed();
+    const Vec3 spot = interactTransform->Position();
+    const float way = NavSystem::FindPath(npc.GetNode().Position(), spot).Length();
+    agent.SetSpeed(std::max(way / kStepDuration, kSlowestPace));
     agent.SetEnabled(true);
-    agent.SetDestination(interactTransform->Position());
-    npc.Animations->SetLocomotionParameter(kWalkingPace);
-    while (!Extensions::HasReachedToTarget(agent) || Time::Now() + Time::kTolerance < start + kStepDuration)
+    agent.SetDestination(spot);
+    const double start = Time::Now();
+    double lookedSince = start + kStepDuration;
+    while (!Extensions::HasReachedToTarget(agent) || Time::Now() + Time::kTolerance < start + kStepDuration) {
+        npc.Animations->SetLocomotionParameter(Units::PaceOf(agent));
+        // Whoever stands on the spot keeps it; it takes its place beside them instead, and looks again now
+        // and then, as they may step onto that place too.
+        if (Time::Now() + Time::kTolerance >= lookedSince + kPatience) {
+            const Vec3 place = SystemOf<NavSystem>().FindClearSpot(spot, agent.Radius(), nullptr, &agent);
+            if (place != agent.Destination()) agent.SetDestination(place);
+            lookedSince = Time::Now();
+        }
         co_await NextFrame();
+    }
     agent.SetEnabled(false);
+    agent.SetSpeed(speed);
 
     npc.Animations->PlayHoldingIdle();
     co_await npc.GetNode().TweenRotation(interactTransform->Rotation(), kTurnDuration).SetEase(Ease::Linear);

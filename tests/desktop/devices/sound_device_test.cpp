@@ -1,14 +1,16 @@
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sndfile.h>
 
 #include "desktop/devices/openal_sound_device.h"
+#include "engine/core/log.h"
 #include "support/temp_folder.h"
 
 namespace desktop {
@@ -92,6 +94,54 @@ TEST_F(Sound, ABrokenFileOrAMissingOutputIsSilence) {
 
     OpenAlSoundDevice silent(nullptr, nullptr);
     EXPECT_FALSE(silent.IsPlaying(silent.Play(Tone(1), {})));
+}
+
+TEST_F(Sound, ADamagedFileIsNamedInTheLogOnceWithOrWithoutAnOutput) {
+    /// Overwrites a share of a copy of `path` from `from` on, or cuts it off there.
+    const auto damaged = [](const std::string& path, const char* name, double from, double to, bool cut) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const auto at = [&](double share) { return static_cast<std::size_t>(share * bytes.size()); };
+        if (cut)
+            bytes.resize(at(from));
+        else
+            std::fill(bytes.begin() + at(from), bytes.begin() + at(to), '\0');
+        std::string copy = std::filesystem::path(path).replace_filename(name);
+        std::ofstream(copy, std::ios::binary) << bytes;
+        return copy;
+    };
+    const struct {
+        std::string file;
+        const char* problem;
+        bool isHeard;  ///< What comes before the damage.
+        bool isNamedWithoutOutput;
+    } cases[] = {
+        {damaged(Tone(2), "garbage.ogg", 0, 1, false), "is not a readable sound: ", false, true},
+        {damaged(Tone(2), "cut.ogg", 0.5, 1, true), "is not a readable sound: ", false, true},
+        {damaged(Tone(8), "holed_music.ogg", 0.5, 0.7, false), "is damaged: its sound breaks off after ",
+         true, false},
+    };
+
+    std::vector<std::string> errors;
+    engine::Log::OnMessage.Add(this, [&](std::string_view message, std::string_view, engine::LogKind kind) {
+        if (kind == engine::LogKind::Error) errors.emplace_back(message);
+    });
+    OpenAlSoundDevice silent(nullptr, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        errors.clear();
+        for (int i = 0; i < 2; ++i) {
+            device.Play(c.file, {});
+            EXPECT_EQ(Listen(c.isHeard ? 9 : 1).cycles > 100, c.isHeard);
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::StartsWith(c.file + " " + c.problem));
+
+        errors.clear();
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(silent.Play(c.file, {}), Voice::None);
+        EXPECT_EQ(errors.size(), c.isNamedWithoutOutput ? 1u : 0u);
+    }
+    engine::Log::OnMessage.RemoveAll(this);
 }
 
 }  // namespace

@@ -202,6 +202,53 @@ TEST_F(Backend, EveryBadAnswerEndsInAGameOnTheCachedConfiguration) {
     }
 }
 
+TEST_F(Backend, AResponseWithATextTooLongToKeepIsRefusedAndNoRecordCarriesIt) {
+    const std::string huge(3 << 20, 'u');
+    const std::string tooLong(kMaxKeptTextBytes + 1, 'x');
+    const std::string longest(kMaxKeptTextBytes, 'y');
+    const struct {
+        std::string path;
+        Json reply;
+        /// The field named in the warning, or none when the response is taken.
+        std::string refused;
+    } cases[] = {
+        {kUser, {{"user_id", huge}}, "user_id"},
+        {kUser, {{"user_id", "u"}, {"country_code", tooLong}}, "country_code"},
+        {kInit, {{"user_tag", huge}, {"ab_test_id", "ab"}}, "user_tag"},
+        {kInit, {{"ab_test_id", tooLong}}, "ab_test_id"},
+        {kInit, {{"user_tag", longest}, {"ab_test_id", longest}}, ""},
+    };
+    std::vector<std::string> warnings;
+    Log::OnMessage.Add(this, [&](std::string_view message, std::string_view, LogKind kind) {
+        if (kind == LogKind::Warning) warnings.emplace_back(message);
+    });
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path + " " + (test.refused.empty() ? "at the limit" : test.refused));
+        server.Answer(kUser, {200, Json{{"user_id", TestBackend::kUserId}}.dump()});
+        server.ServeConfigs({});
+        server.Answer(test.path, {200, test.reply.dump()});
+        warnings.clear();
+        ASSERT_TRUE(Start());
+        Drennic::SendCustomEvent("sale", "");
+        Quit();
+
+        if (test.refused.empty()) {
+            EXPECT_THAT(warnings, testing::IsEmpty());
+            EXPECT_EQ(LastRecord(kEvent)["ab_test_id"], longest);
+        } else {
+            EXPECT_THAT(warnings, ElementsAre(fmt::format(
+                                      "The backend's {} response is refused: {}: must be at most {} bytes "
+                                      "long, not {}",
+                                      test.path == kUser ? "USER" : "INIT", test.refused, kMaxKeptTextBytes,
+                                      test.reply[test.refused].get<std::string>().size())));
+        }
+        for (const auto& request : server.Requests()) ASSERT_LT(request.body.size(), 8192u) << request.path;
+        for (const char* file : {"DRENNIC_REQUEST_QUEUE", "DRENNIC_REMOTE_DATA"})
+            EXPECT_LT(folder.Exists(file) ? folder.Read(file).size() : 0, 8192u) << file;
+    }
+    Log::OnMessage.RemoveAll(this);
+}
+
 TEST_F(Backend, ASilentServerIsGivenUpOn) {
     server.Answer(kUser, {.fault = TestBackend::Fault::Stall});
     ASSERT_TRUE(Start());

@@ -9,10 +9,16 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/preferences_recovery.h"
+#include "engine/storage/regular_file.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -285,6 +291,179 @@ TEST_F(Storage, OnAFullDiskTheLogMakesRoomAndWhatCannotBeStoredWaitsForRoom) {
     const Preferences reopened(smallPath);
     EXPECT_EQ(reopened.GetInt("money"), 70);
     EXPECT_EQ(reopened.GetString("records"), std::string(200'000, 's'));
+}
+
+/// A save of `records` shelves as it stands at the start of a run, with its copy beside it.
+void SaveShelves(const std::string& path, int records) {
+    { Preferences(path).SetInt("shelves", records); }
+    Preferences preferences(path);
+    for (int shelf = 0; shelf < records; ++shelf) preferences.SetInt(fmt::format("shelf{}", shelf), shelf);
+}
+
+TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
+    const std::function<void()> losses[] = {
+        [&] { std::filesystem::resize_file(path, 0); },
+        [&] { std::filesystem::remove(path); },
+    };
+    for (const auto& lose : losses) {
+        SaveShelves(path, 20);
+        lose();
+        logged.clear();
+        {
+            Preferences preferences(path);
+            EXPECT_EQ(preferences.GetInt("shelves"), 20);
+            EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("back to the start of the last run"));
+        }
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("goes back to where it stood")));
+        // The next start keeps the copy, which the save still matches.
+        EXPECT_EQ(Preferences(path).GetInt("shelves"), 20);
+        EXPECT_EQ(Preferences(CopyAtStartPath(path)).GetInt("shelves"), 20);
+    }
+
+    // A save that holds less than the copy, though sound, never takes its place.
+    SaveShelves(path, 20);
+    { const Preferences copied(path); }
+    std::filesystem::remove(path);
+    Query(
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES ('shelves', "
+        "1)");
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 1);
+    EXPECT_EQ(Preferences(CopyAtStartPath(path)).GetInt("shelves"), 20);
+
+    // Deleting the folder starts again.
+    for (const auto& file : std::filesystem::directory_iterator(temp.Path())) std::filesystem::remove(file);
+    EXPECT_FALSE(Preferences(path).HasKey("shelves"));
+}
+
+TEST_F(Storage, WhatAnInterruptedRecoveryLeftIsUsedIfWholeAndRemovedIfNot) {
+    SaveShelves(path, 10);
+    const std::string replacement = path + ".restored.tmp";
+    {
+        Preferences leftover(replacement);
+        for (int shelf = 0; shelf < 15; ++shelf) leftover.SetInt(fmt::format("shelf{}", shelf), shelf);
+    }
+    // As the recovery left it after the damaged file was set aside: its replacement is whole.
+    std::filesystem::rename(path, path + ".damaged");
+    {
+        const Preferences preferences(path);
+        EXPECT_TRUE(preferences.HasKey("shelf14"));
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(replacement + suffix));
+
+    // One cut short while it was written holds nothing, and the save stays.
+    folder.Write("preferences.sqlite.restored.tmp", "");
+    folder.Write("preferences.sqlite.restored.tmp-journal", std::string(512, 'j'));
+    EXPECT_TRUE(Preferences(path).HasKey("shelf14"));
+    EXPECT_FALSE(std::filesystem::exists(replacement));
+    EXPECT_FALSE(std::filesystem::exists(replacement + "-journal"));
+}
+
+TEST_F(Storage, ADamagedSaveThatCannotBeReplacedStaysWhereItIs) {
+    SaveShelves(path, 10);
+    const std::string damaged = Scribbled(folder.Read("preferences.sqlite"), 0, 100);
+    folder.Write("preferences.sqlite", damaged);
+    {
+        const FullDisk fullDisk;
+        Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelves"), 10);
+        EXPECT_NE(preferences.LastFailure(), Preferences::Failure::None);
+        EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("plays on from what could be read"));
+        preferences.SetInt("money", 5);
+        for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+    }
+    EXPECT_EQ(folder.Read("preferences.sqlite"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".restored.tmp"));
+
+    // With room again, the next start recovers.
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 10);
+    EXPECT_EQ(folder.Read("preferences.sqlite.damaged"), damaged);
+}
+
+TEST_F(Storage, FilesThatAreNoFilesAreRefusedAtOnce) {
+    // A pipe that nobody writes to holds whoever opens it for ever: the alarm ends a test that waits.
+    alarm(20);
+    ASSERT_EQ(mkfifo(temp.PathOf("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", temp.PathOf("device"));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", temp.PathOf("socket").c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const char* name : {"pipe", "device", "socket"}) {
+        EXPECT_THAT([&] { folder.Read(name); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("(it is not a regular file)")));
+        EXPECT_THAT([&] { OpenRegularFile(temp.PathOf(name), true); },
+                    ThrowsMessage<UnusableFile>(HasSubstr("(it is not a regular file)")));
+    }
+    EXPECT_EQ(OpenRegularFile(temp.PathOf("nothing")), nullptr);
+
+    SaveShelves(path, 10);
+    for (const char* suffix : {".at-start", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        std::filesystem::remove(path + suffix);
+        ASSERT_EQ(mkfifo((path + suffix).c_str(), 0600), 0);
+        Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelves"), 10);
+    }
+    close(listener);
+    // Of the save, only the log is no file: the save is read, and not written.
+    Preferences preferences(path);
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
+    EXPECT_EQ(preferences.FailureCause(), "preferences.sqlite-wal: it is not a regular file");
+    alarm(0);
+}
+
+TEST_F(Storage, ASaveOfAnotherUserIsReadAndNamedAsTheCauseThatItCannotBeWritten) {
+    SaveShelves(path, 10);
+    for (const char* suffix : {"-wal", "-shm"}) folder.Write(fmt::format("preferences.sqlite{}", suffix), "");
+    // Root writes whatever it likes: the check runs as somebody else.
+    constexpr uid_t kNobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        chown(temp.Path().c_str(), kNobody, kNobody);
+        chown(path.c_str(), kNobody, kNobody);
+    } else {
+        for (const char* suffix : {"-wal", "-shm"}) chmod((path + suffix).c_str(), 0444);
+    }
+    EXPECT_EXIT(
+        {
+            if (isRoot && setuid(kNobody) != 0) std::_Exit(2);
+            Preferences preferences(path);
+            const bool isRight = preferences.GetInt("shelves") == 10 &&
+                                 preferences.LastFailure() == Preferences::Failure::Other &&
+                                 preferences.FailureCause().starts_with("preferences.sqlite-wal: ");
+            std::fputs(preferences.FailureCause().c_str(), stderr);
+            std::_Exit(isRight ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), isRoot ? "it belongs to another user" : "");
+}
+
+TEST_F(Storage, AFullDiskAtTheStartLetsTheGamePlayFromItsSave) {
+    SmallDisk disk(temp.PathOf("disk"), 256 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
+    const DataFolder small(temp.PathOf("disk"));
+    const std::string smallPath = small.PreferencesPath();
+    SaveShelves(smallPath, 10);
+    disk.Fill();
+    {
+        Preferences preferences(smallPath);
+        EXPECT_EQ(preferences.GetInt("shelves"), 10);
+        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+        preferences.SetInt("money", 5);
+        for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+        disk.Free();
+        for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+    }
+    EXPECT_EQ(Preferences(smallPath).GetInt("money"), 5);
+
+    // A new game on a full disk leaves no empty save behind.
+    const DataFolder fresh(temp.PathOf("disk/fresh"));
+    disk.Fill();
+    { EXPECT_EQ(Preferences(fresh.PreferencesPath()).LastFailure(), Preferences::Failure::DiskFull); }
+    EXPECT_FALSE(std::filesystem::exists(fresh.PreferencesPath()));
 }
 
 TEST_F(Storage, AFailedFileWriteLeavesTheOldText) {

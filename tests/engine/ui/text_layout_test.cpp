@@ -72,5 +72,53 @@ TEST(TextLayout, AutoSizeShrinksJustEnoughAndNeverGrows) {
     EXPECT_GT(Arranged("no room", format, {0, 0}).FontSize(), 0);
 }
 
+TEST(TextLayout, AutoSizeCutsWhatDoesNotFitAtTheSmallestSizeWithAnEllipsis) {
+    const Vec2 box{300, 100};
+    const struct {
+        std::string text;
+        bool wrap;
+        std::ptrdiff_t lines;
+    } cases[] = {
+        {std::string(200, 'x'), false, 1},
+        {std::string(200, 'x'), true, 1},
+        {"one two three four five six seven eight nine ten eleven twelve", true, 2},
+        {"one two\nthree four five six seven eight nine ten eleven twelve\nend", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout =
+            Arranged(c.text, {.fontSize = 40, .wrap = c.wrap, .autoSize = true, .minFontSize = 30}, box);
+        EXPECT_EQ(layout.FontSize(), 30);
+        EXPECT_EQ(std::ranges::count(Lines(layout), U'|') + 1, c.lines);
+        EXPECT_EQ(layout.Letters().back().letter, U'\u2026');
+        for (const PlacedLetter& placed : layout.Letters()) {
+            EXPECT_GE(placed.pen.x, 0);
+            EXPECT_LE(placed.pen.x + Font::Default().Advance(placed.letter) * 30, box.x + 0.01f);
+            EXPECT_GE(placed.pen.y, 0);
+            EXPECT_LE(placed.pen.y, box.y);
+        }
+    }
+    const TextLayout fits = Arranged("one two", {.fontSize = 40, .autoSize = true, .minFontSize = 30}, box);
+    EXPECT_EQ(Lines(fits), U"one two");
+}
+
+TEST(TextLayout, TextsAreCutBetweenCharacters) {
+    const struct {
+        std::string_view text;
+        std::size_t bytes;
+        std::string_view start;
+    } cases[] = {
+        {"Caf\xC3\xA9", 4, "Caf"},
+        {"Caf\xC3\xA9", 5, "Caf\xC3\xA9"},
+        {"5\xE2\x82\xAC", 3, "5"},
+        {"5\xE2\x82\xAC", 2, "5"},
+        {"abc", 2, "ab"},
+        {"abc", 9, "abc"},
+        {"\xF0\x9F\x8C\xB1!", 3, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CutAtCharacter(c.text, c.bytes), c.start) << c.text << ' ' << c.bytes;
+}
+
 }  // namespace
 }  // namespace engine

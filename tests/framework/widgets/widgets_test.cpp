@@ -39,6 +39,14 @@ TEST(Messages, RiseAndFadeWhilePausedAndReuseTheOldestSlot) {
     EXPECT_FALSE(slot.IsActive());
 }
 
+constexpr const char* kNoticeScene = R"([{"name": "Notice", "components": {"SaveNotice": {}}}])";
+
+bool IsOverlayShown() {
+    DrawList list;
+    Overlay::Current().Draw(list);
+    return !list.FlatVertices().empty();
+}
+
 TEST(SaveNotice, ShowsWhileTheGameCannotBeSavedAndGoesOnceItIs) {
     EXPECT_EQ(SaveNotice::TextFor(Preferences::Failure::None), "");
     EXPECT_EQ(SaveNotice::TextFor(Preferences::Failure::DiskFull), "Cannot save: the disk is full");
@@ -46,14 +54,9 @@ TEST(SaveNotice, ShowsWhileTheGameCannotBeSavedAndGoesOnceItIs) {
 
     const support::TempFolder data;
     TestWorld world(60, 1, data.Path());
-    world.Load(R"([{"name": "Notice", "components": {"SaveNotice": {}}}])");
-    const auto isShown = [&] {
-        DrawList list;
-        Overlay::Current().Draw(list);
-        return !list.FlatVertices().empty();
-    };
+    world.Load(kNoticeScene);
     world.Step();
-    EXPECT_FALSE(isShown());
+    EXPECT_FALSE(IsOverlayShown());
 
     // Another program holds the file for writing, so every commit of the game fails.
     sqlite3* other = nullptr;
@@ -62,14 +65,34 @@ TEST(SaveNotice, ShowsWhileTheGameCannotBeSavedAndGoesOnceItIs) {
     world.preferences.SetInt("money", 5);
     world.Run(2);
     EXPECT_EQ(world.preferences.LastFailure(), Preferences::Failure::Other);
-    EXPECT_TRUE(isShown());
+    EXPECT_EQ(world.preferences.FailureCause(), "preferences.sqlite: database is locked");
+    EXPECT_TRUE(IsOverlayShown());
     EXPECT_EQ(world.TakeErrors().size(), 1);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     world.Run(2);
     EXPECT_EQ(world.preferences.LastFailure(), Preferences::Failure::None);
-    EXPECT_FALSE(isShown());
+    EXPECT_FALSE(IsOverlayShown());
+}
+
+TEST(SaveNotice, SaysForAWhileWhatTheStartMadeOfADamagedSave) {
+    const support::TempFolder data;
+    {
+        std::FILE* save = std::fopen(data.PathOf("preferences.sqlite").c_str(), "w");
+        std::fputs("not a database, but somebody's only save", save);
+        std::fclose(save);
+    }
+    TestWorld world(60, 1, data.Path());
+    world.Load(kNoticeScene);
+    world.Step();
+    EXPECT_EQ(world.preferences.RecoveryNotice(),
+              "The save was damaged, and nothing could be read: a new game");
+    EXPECT_TRUE(IsOverlayShown());
+    world.Run(9);
+    EXPECT_TRUE(IsOverlayShown());
+    world.Run(2);
+    EXPECT_FALSE(IsOverlayShown());
 }
 
 TEST(AlphaGroup, ScalesEachMembersOwnOpacity) {

@@ -15,12 +15,15 @@ struct Bystander final : Navigation::ITargetFollower {
 };
 
 struct ShelfChoice : testing::Test {
-    /// A shelf for 5, with one customer spot.
+    /// A shelf for 5, with one customer spot and three employee spots, each as far along x as it is late in
+    /// the list.
     Shelf& Build(std::string kind, int stock, int visibility = 1) {
         floor.AddFile("templates/" + kind + ".json", R"({"components": {
             "GeneralStackArea": {"_stackAreaData": "SO/Stack/Areas/)" +
                                                          kind + R"( Shelf"},
-            "Shelf": {"_stackArea": ".", "meshTransform": ".", "_customerTargetPoints": [{}]}}})");
+            "Shelf": {"_stackArea": ".", "meshTransform": ".", "_customerTargetPoints": [{}],
+                      "_workerTargetPoints": [{"SnapPoint": [0, 0, 0]}, {"SnapPoint": [1, 0, 0]},
+                                              {"SnapPoint": [2, 0, 0]}]}}})");
         Shelf& shelf = Scene::Current().Instantiate(LoadAsset<Template>(kind)).Require<Shelf>();
         shelf.VisibilityScore = visibility;
         shelf.StackArea().SetCapacity(5);
@@ -44,6 +47,30 @@ TEST_F(ShelfChoice, AnEmployeeGetsTheEmptiestShelfThatNobodyHasPicked) {
         expected->PickedByEmployee = true;
     }
     EXPECT_EQ(shelves.GetEmptyShelf(), nullptr);
+}
+
+TEST_F(ShelfChoice, AnEmployeeGetsTheFreeSpotsInTurnFromTheSecond) {
+    struct Call {
+        int spot;
+        bool isTaken = false;
+    };
+    const std::vector<Call> cases[] = {
+        {{1}, {2}, {0}, {1}},
+        {{1, true}, {2}, {0}, {2}, {0}},
+        {{1, true}, {2, true}, {0}, {0}},
+        // With all held, in turn.
+        {{1, true}, {2, true}, {0, true}, {1}, {2}},
+    };
+    for (const auto& calls : cases) {
+        SCOPED_TRACE(testing::Message() << "a case of " << calls.size() << " calls");
+        Shelf& shelf = Build("Cactus", 0);
+        Bystander employee;
+        for (const Call& call : calls) {
+            Navigation::TargetPoint& spot = shelf.GetNextWorkerQueuePoint();
+            EXPECT_EQ(spot.SnapPoint.x, call.spot);
+            if (call.isTaken) employee.SetTargetPoint(spot, shelf.GetNode());
+        }
+    }
 }
 
 TEST_F(ShelfChoice, CustomersFollowVisibilityAndAvoidBusyShelves) {

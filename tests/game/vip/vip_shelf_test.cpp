@@ -12,6 +12,7 @@
 #include "game/vip_customers/vip_customer_controller.h"
 #include "game/vip_customers/vip_customer_npc.h"
 #include "game/vip_customers/vip_customer_state_manager.h"
+#include "game/walking/arrival.h"
 
 namespace {
 
@@ -114,6 +115,56 @@ TEST(VipUpgrade, SwapsThePlantPaysAndLeavesGarbageThatHoldsUpTheQueue) {
         shop.TimeUntil([&] { return IsLeaving(second); });
         EXPECT_EQ(shop.playerStack.GetItemCount(), 1)
             << "the player takes no plant, and garbage only on entry";
+    }
+}
+
+float DistanceOnGround(const Node& first, const Node& second) {
+    return glm::distance(OnGround(first.Position()), OnGround(second.Position()));
+}
+
+TEST(VipUpgrade, StepsUpToTheStationAtAPaceThatTakesTheWholeStep) {
+    for (const int fps : support::kFrameRates) {
+        SCOPED_TRACE(fps);
+        VipShop shop(fps);
+        shop.Buy("Shelf");
+        shop.OpenQuietly("VipShelf");
+        const Node& vip = shop.AdmitAndServePlant().GetNode();
+        const Node& spot = shop.NodeAt("VipShelf/InteractPoint");
+        shop.TimeUntil([&] { return shop.shelf.HasCustomer; });
+        const double start = Time::Now();
+        const float way = DistanceOnGround(vip, spot);
+        ASSERT_GT(way, 1);
+
+        shop.Run(0.6);
+        EXPECT_NEAR(DistanceOnGround(vip, spot), way / 2, 0.1f);
+        shop.TimeUntil([&] { return DistanceOnGround(vip, spot) < Arrival::kThreshold; });
+        EXPECT_NEAR(Time::Now() - start, 1.15, 0.1);
+    }
+}
+
+TEST(VipUpgrade, OneWhoStandsOnTheStationsSpotHoldsTheCustomerUpOnlyAMoment) {
+    for (const int fps : support::kFrameRates) {
+        SCOPED_TRACE(fps);
+        VipShop shop(fps);
+        shop.Buy("Shelf");
+        shop.OpenQuietly("VipShelf");
+        shop.PutPlayerAt("VipShelf/InteractPoint");
+        const NavAgent& player = shop.At<NavAgent>("Player");
+        const Vec3 stood = player.GetNode().Position();
+        VipCustomerNpc& vip = shop.AdmitAndServePlant();
+        const Product& plain = PlantOf(vip);
+        shop.TimeUntil([&] { return shop.shelf.HasCustomer; });
+
+        const double start = Time::Now();
+        float nearest = 100;
+        shop.TimeUntil([&] {
+            nearest = std::min(nearest, DistanceOnGround(vip.GetNode(), player.GetNode()));
+            return IsLeaving(vip);
+        });
+        EXPECT_LT(Time::Now() - start, 9.15 + 1.5);
+        EXPECT_GE(nearest, vip.Agent->Radius() + player.Radius() - NavSystem::kTouch - 1e-3f);
+        EXPECT_EQ(player.GetNode().Position(), stood) << "he is left where he stands";
+        EXPECT_EQ(PlantOf(vip).GetPoolIndex(), 4 + plain.AltIdx);
     }
 }
 

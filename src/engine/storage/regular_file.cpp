@@ -1,0 +1,48 @@
+#include "engine/storage/regular_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+UnusableFile::UnusableFile(const std::string& path, bool isWritten, std::string cause, bool isNoFile)
+    : std::runtime_error(fmt::format("cannot {} {} ({})", isWritten ? "write" : "read", path, cause)),
+      name(std::filesystem::path(path).filename()),
+      cause(std::move(cause)),
+      isNoFile(isNoFile) {}
+
+File OpenRegularFile(const std::string& path, bool isWritten) {
+    // Opening a pipe that nobody writes to would wait for ever; so would a read from it.
+    const int handle =
+        open(path.c_str(), (isWritten ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int error = errno;
+    if (handle < 0 && error == ENOENT) return nullptr;
+    // What stands at the path, as far as can be told without opening it.
+    struct stat status {};
+    const bool isKnown = handle >= 0 ? fstat(handle, &status) == 0 : stat(path.c_str(), &status) == 0;
+    const bool isNoFile = isKnown && !S_ISREG(status.st_mode);
+    const char* cause = nullptr;
+    if (isNoFile)
+        cause = "it is not a regular file";
+    else if (handle < 0)
+        // As after a run of the game by another user, who then owns what that run created.
+        cause = error == EACCES && isKnown && status.st_uid != geteuid() ? "it belongs to another user"
+                                                                         : std::strerror(error);
+    else if (!isKnown)
+        cause = std::strerror(errno);
+    std::FILE* file = nullptr;
+    if (!cause && (fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0 ||
+                   !(file = fdopen(handle, isWritten ? "r+b" : "rb"))))
+        cause = std::strerror(errno);
+    if (!cause) return File(file);
+    if (handle >= 0) close(handle);
+    throw UnusableFile(path, isWritten, cause, isNoFile);
+}
+
+}  // namespace engine
