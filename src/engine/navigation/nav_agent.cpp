@@ -30,6 +30,11 @@ constexpr float kRoundGap = 0.05f;
 constexpr float kLookRound = 0.3f;
 /// Whoever stands this near where the last one walked round stood is taken for the same.
 constexpr float kSameSpot = 0.01f;
+/// Another way leads past those in the way to the point of its path this far on, and is looked for once in
+/// this many seconds at most. Its corners are passed this near.
+constexpr float kWayRoundAhead = 5;
+constexpr float kLookRoundAgainAfter = 1;
+constexpr float kCornerPassed = 0.15f;
 
 }  // namespace
 
@@ -62,6 +67,7 @@ void NavAgent::OnDestroy() {
 void NavAgent::SetDestination(Vec3 destination) {
     if (_path != Path::None && destination == _destination) return;
     _destination = destination;
+    _wayRound.clear();
     _path = Path::Pending;
     _tripTime = 0;
 }
@@ -79,19 +85,33 @@ void NavAgent::Move(Vec3 offset) {
     if (!IsActive()) return;
     SystemOf<NavSystem>().Mesh();
     if (!FindFooting()) return;
-    Slide(_route->SlipRound(OnGround(offset)), NavSystem::Gait::ByHand);
+    const NavSystem& system = SystemOf<NavSystem>();
+    const auto keepOff = [&](Vec2 from, Vec2 move) { return system.KeepOffObstacles(*this, from, move); };
+    Slide(_route->SlipRound(OnGround(offset), keepOff), NavSystem::Gait::ByHand);
 }
 
 float NavAgent::RemainingDistance() const {
-    return HasPath() ? _route->Remaining() : glm::distance(GetNode().Position(), Destination());
+    if (!HasPath()) return glm::distance(GetNode().Position(), Destination());
+    float remaining = _route->Remaining();
+    Vec2 from = OnGround(_route->End());
+    for (const Vec2 corner : _wayRound) {
+        remaining += glm::distance(from, corner);
+        from = corner;
+    }
+    return _wayRound.empty() ? remaining : remaining + glm::distance(from, OnGround(_destination));
 }
 
 void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
     if (!FindFooting()) return;
-    if (IsPathPending()) _path = _route->Plan(_destination) ? Path::Found : Path::None;
+    if (IsPathPending()) PlanOn();
     if (deltaTime <= 0) return;
+    _sinceLookedRound += deltaTime;
+    if (HasPath() && !_wayRound.empty() && _route->Remaining() <= kCornerPassed) {
+        _wayRound.erase(_wayRound.begin());
+        PlanOn();
+    }
 
-    if (!HasPath() || _route->Remaining() <= _stoppingDistance + kArrivalTolerance) {
+    if (!HasPath() || (_wayRound.empty() && _route->Remaining() <= _stoppingDistance + kArrivalTolerance)) {
         _tripTime = _heldFor = 0;
         Go();
     } else {
@@ -117,8 +137,9 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         _route->Straighten();
     }
 
-    const Course course{_route->Heading(), _route->ToCorner(), _route->Remaining() - _stoppingDistance,
-                        _speed};
+    // Nobody slows down for a corner of another way.
+    const float left = _wayRound.empty() ? _route->Remaining() - _stoppingDistance : RemainingDistance();
+    const Course course{_route->Heading(), _route->ToCorner(), left, _speed};
     const Vec2 velocity = Steer(self, course, crowd, deltaTime);
     if (_autoRotates) {
         Node& node = GetNode();
@@ -176,7 +197,7 @@ void NavAgent::StepAside(float deltaTime) {
 }
 
 bool NavAgent::IsOnTheWay() const {
-    return IsWalking() && _route->Remaining() > _stoppingDistance + kNearlyThere;
+    return IsWalking() && (!_wayRound.empty() || _route->Remaining() > _stoppingDistance + kNearlyThere);
 }
 
 bool NavAgent::IsInTheWay(Vec2 centre) const {
@@ -222,8 +243,32 @@ void NavAgent::GoRound(float deltaTime) {
     if (_round.heldFor > kHeldFor) {
         _round.side = -_round.side;
         _round.heldFor = 0;
-        if (++_round.turns > 1) Go();
+        if (++_round.turns > 1) TakeAnotherWay();
     }
+}
+
+void NavAgent::TakeAnotherWay() {
+    Go();
+    if (_sinceLookedRound < kLookRoundAgainAfter) return;
+    _sinceLookedRound = 0;
+    const std::vector<Vec2> way =
+        SystemOf<NavSystem>().FindWayRound(*this, OnGround(_route->PointAhead(kWayRoundAhead)));
+    if (way.empty()) {
+        _manner = Manner::Waiting;
+        return;
+    }
+    _wayRound.insert(_wayRound.begin(), way.begin(), way.end());
+    PlanOn();
+}
+
+void NavAgent::PlanOn() {
+    // A corner that cannot be reached is passed over.
+    while (!_wayRound.empty() && !_route->Plan(NextGoal())) _wayRound.erase(_wayRound.begin());
+    _path = !_wayRound.empty() || _route->Plan(_destination) ? Path::Found : Path::None;
+}
+
+Vec3 NavAgent::NextGoal() const {
+    return _wayRound.empty() ? _destination : Vec3(_wayRound.front().x, _destination.y, _wayRound.front().y);
 }
 
 /// Catches up with a changed mesh and with a node that something else has moved.
@@ -269,6 +314,7 @@ void NavAgent::PlaceNode() {
 
 void NavAgent::Halt() {
     _path = Path::None;
+    _wayRound.clear();
     _nodePosition.reset();
     _movedThisFrame = _velocity = kZero;
     _tripTime = 0;

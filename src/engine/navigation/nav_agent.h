@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/navigation/nav_system.h"
@@ -21,7 +22,8 @@ inline constexpr float kPersonRadius = 0.3f;
 /// Keeps its node on the navigation mesh and walks it to a destination, giving way to other agents by their
 /// radii. Nobody goes further into another than `NavSystem::kTouch`: whoever walks or is moved by hand is
 /// held by whoever it meets, a walker makes way for one who goes before it and walks round one who stands,
-/// and it waits for one who stands where it is going. Switched off, it forgets its destination and leaves the
+/// takes another way where a row of people who stand shuts its own, and waits for one who stands where it is
+/// going or for those who shut every way near. Switched off, it forgets its destination and leaves the
 /// node to others, but is still walked round; switched on, it starts from where the node is.
 class NavAgent final : public Component {
 public:
@@ -75,7 +77,7 @@ private:
     /// What a walker does about the people about it. Making way and going round last a while at most.
     enum class Manner {
         Going,       ///< On along its path, steering clear of whoever comes its way.
-        Waiting,     ///< Held by one who stands where it is going, for as long as they stand there.
+        Waiting,     ///< Held by one who stands where it is going, or by those who shut every way near.
         MakingWay,   ///< Stepping aside, off the line of one who goes before it.
         GoingRound,  ///< Walking round one who stands in its way, till they are out of it.
     };
@@ -89,6 +91,12 @@ private:
     /// Walks round one who stands at `centre`, keeping `apart` from there, till they are out of its way.
     void StartGoingRound(Vec2 centre, float apart);
     void GoRound(float deltaTime);
+    /// Gone round in vain, it looks for a way round everybody who stands about, and else waits.
+    void TakeAnotherWay();
+    /// Plans the way on to the next corner of the way round, or to the destination once that is walked.
+    void PlanOn();
+    /// Where its route leads now.
+    Vec3 NextGoal() const;
     bool IsInTheWay(Vec2 centre) const;
     /// Moves it, held by others as `NavSystem::Press` says, and tells who held it.
     const NavAgent* Slide(Vec2 offset, NavSystem::Gait gait);
@@ -126,6 +134,10 @@ private:
     };
     /// Whom it walks round.
     Round _round;
+    /// The corners still to pass of another way that it takes, round those who shut its own; its route
+    /// leads to the first.
+    std::vector<Vec2> _wayRound;
+    float _sinceLookedRound = 0;
     float _sinceStraightened = 0;
 };
 

@@ -67,10 +67,15 @@ void NavRoute::Slide(Vec2 offset) {
         Straighten();
 }
 
-Vec2 NavRoute::SlipRound(Vec2 offset) const {
+Vec2 NavRoute::SlipRound(Vec2 offset, const std::function<Vec2(Vec2 from, Vec2 move)>& hold) const {
     const float length = glm::length(offset);
     const NavSpot here{Position(), _corridor.getFirstPoly()};
-    const Vec2 slid = OnGround(Reach(here, offset).position - here.position);
+    // Where a move by `by` from `from` ends, as far as the walls and then `hold` let it.
+    const auto reach = [&](NavSpot from, Vec2 by) {
+        const NavSpot to = Reach(from, by);
+        return Reach(from, hold(OnGround(from.position), OnGround(to.position - from.position)));
+    };
+    const Vec2 slid = OnGround(reach(here, offset).position - here.position);
     if (length <= 0 || glm::length(slid) >= kStopped * length) return offset;
 
     // What stops it took away the part of the push that went into it.
@@ -81,13 +86,25 @@ Vec2 NavRoute::SlipRound(Vec2 offset) const {
     const float lean = glm::dot(slid, along) < 0 ? -1.f : 1.f;
     for (float aside = kSlipStep; aside <= kSlipReach; aside += kSlipStep)
         for (const float side : {lean, -lean}) {
-            const NavSpot beside = Reach(here, along * (side * aside));
-            const Vec2 further = OnGround(Reach(beside, into * length).position - here.position) - slid;
+            const NavSpot beside = reach(here, along * (side * aside));
+            const Vec2 further = OnGround(reach(beside, into * length).position - here.position) - slid;
             if (glm::dot(further, into) < std::min(kStopped * length, kFurther)) continue;
             const float step = std::min(aside, length);
             return along * (side * step) + into * (length - step);
         }
     return offset;
+}
+
+Vec3 NavRoute::PointAhead(float distance) const {
+    Vec3 from = Position();
+    for (const Vec3& corner : std::span(_corners).first(_cornerCount)) {
+        const float leg = glm::distance(from, corner);
+        if (leg >= distance) return from + (corner - from) * (distance / leg);
+        distance -= leg;
+        from = corner;
+    }
+    const float leg = glm::distance(from, End());
+    return leg > distance ? from + (End() - from) * (distance / leg) : End();
 }
 
 NavSpot NavRoute::Reach(NavSpot from, Vec2 offset) const {

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_system.h"
 
 #include "engine/core/services.h"
+#include "engine/navigation/grid_way.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_route.h"
@@ -16,6 +17,11 @@ constexpr int kDirections = 12;
 constexpr float kSearchStep = 0.25f;
 constexpr float kFarthestSearch = 2.5f;
 constexpr float kFar = 1e6f;
+/// A way round those who stand is looked for over cells this wide, this far beyond the straight way, and
+/// keeps this much further from them than they may be come into.
+constexpr float kRoundCell = 0.2f;
+constexpr float kRoundMargin = 3;
+constexpr float kRoundSpare = 0.05f;
 
 Vec2 Where(const NavAgent& agent) {
     return OnGround(agent.GetNode().Position());
@@ -95,6 +101,28 @@ Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, c
         }
     }
     return point;
+}
+
+std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, Vec2 to) {
+    Mesh();
+    std::vector<const NavAgent*> standing;
+    for (const NavAgent* agent : _agents)
+        if (agent != &walker && agent->GetNode().IsActive() &&
+            (!agent->IsOnTheWay() || agent->_manner == NavAgent::Manner::Waiting))
+            standing.push_back(agent);
+    const auto isFree = [&](Vec2 point) {
+        return std::ranges::none_of(standing,
+                                    [&](const NavAgent* other) {
+                                        return glm::distance(point, Where(*other)) <
+                                               Apart(walker.Radius(), *other) + kRoundSpare;
+                                    }) &&
+               std::ranges::none_of(_mesh.Obstacles(),
+                                    [&](const Footprint& obstacle) {
+                                        return obstacle.DistanceTo(point) < walker.Radius() - kTouch + kRoundSpare;
+                                    }) &&
+               _mesh.FreeSpotAt(FromGround(point));
+    };
+    return FindGridWay(Where(walker), to, kRoundCell, kRoundMargin, isFree);
 }
 
 NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {
