@@ -1,5 +1,6 @@
 #include "../walking/small_shop.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/checkout/checkout_register.h"
 #include "game/customers/customer_controller.h"
 #include "game/office/employee_upgrades_controller.h"
@@ -7,6 +8,7 @@
 #include "game/staff/employee_controller.h"
 #include "game/staff/employee_npc.h"
 #include "game/staff/employee_state_manager.h"
+#include "game/walking/figure_reach.h"
 
 namespace {
 
@@ -105,7 +107,11 @@ TEST(Employee, TwoWhoWorkTheSameCounterAndShelvesNeverStandInEachOther) {
     const auto still = [](const EmployeeNpc* employee) {
         return glm::length(employee->StateManager().Agent->Velocity()) < 0.01f;
     };
-    const float apart = crew[0]->StateManager().Agent->Radius() + crew[1]->StateManager().Agent->Radius();
+    // As they are drawn.
+    const auto reach = [](const EmployeeNpc* employee) {
+        return Units::FigureReach(*employee->GetNode().Require<SkinnedMeshRenderer>().GetMesh());
+    };
+    const float apart = reach(crew[0]) + reach(crew[1]);
     float nearest = apart;
     int standingTogether = 0;
     for (double end = Time::Now() + 60; Time::Now() < end;) {

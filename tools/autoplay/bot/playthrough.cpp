@@ -4,7 +4,9 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_box.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/unlocking/purchasable_world_object.h"
+#include "game/walking/figure_reach.h"
 
 namespace autoplay {
 
@@ -73,21 +75,17 @@ void Playthrough::KeepTime() {
 }
 
 void Playthrough::MeasureCrowding() {
-    // Agents that are switched off stand somewhere all the same.
-    const auto isThere = [](const auto* component) { return component->GetNode().IsActive(); };
     float deepest = 0;
-    for (auto walker = _walkers.begin(); walker != _walkers.end(); ++walker) {
-        if (!isThere(*walker)) continue;
-        const Vec2 position = OnGround((*walker)->GetNode().Position());
-        const float radius = (*walker)->Radius();
-        for (auto other = walker + 1; other != _walkers.end(); ++other)
-            if (isThere(*other))
-                deepest =
-                    std::max(deepest, radius + (*other)->Radius() -
-                                          glm::distance(position, OnGround((*other)->GetNode().Position())));
+    for (auto figure = _figures.begin(); figure != _figures.end(); ++figure) {
+        if (!figure->node->IsActive()) continue;
+        const Vec2 position = OnGround(figure->node->Position());
+        for (auto other = figure + 1; other != _figures.end(); ++other)
+            if (other->node->IsActive())
+                deepest = std::max(deepest, figure->reach + other->reach -
+                                                glm::distance(position, OnGround(other->node->Position())));
         for (const NavObstacle* obstacle : _obstacles)
             if (obstacle->IsActive())
-                deepest = std::max(deepest, radius - obstacle->WorldFootprint().DistanceTo(position));
+                deepest = std::max(deepest, figure->reach - obstacle->WorldFootprint().DistanceTo(position));
     }
     _report.deepestOverlap = std::max<double>(_report.deepestOverlap, deepest);
 }
@@ -123,8 +121,19 @@ void Playthrough::Audit() {
     // walked.
     const std::vector<NavAgent*> agents = Scene::Current().FindAll<NavAgent>(true);
     _walkers.assign(agents.begin(), agents.end());
-    const std::vector<NavObstacle*> obstacles = Scene::Current().FindAll<NavObstacle>(true);
-    _obstacles.assign(obstacles.begin(), obstacles.end());
+    // The hired cashier stands in an obstacle of its own, which is a person rather than a fixture.
+    _figures.clear();
+    for (const SkinnedMeshRenderer* renderer : Scene::Current().FindAll<SkinnedMeshRenderer>(true)) {
+        const Mesh* mesh = renderer->GetMesh();
+        if (!mesh || !Units::IsFigure(*mesh)) continue;
+        const Node& node = renderer->GetNode();
+        const float scale = glm::length(Vec3(node.WorldMatrix()[0]));
+        _figures.push_back({&node, Units::FigureReach(*mesh) * scale});
+        _report.reach[mesh->name] = Units::FigureReach(*mesh);
+    }
+    _obstacles.clear();
+    for (const NavObstacle* obstacle : Scene::Current().FindAll<NavObstacle>(true))
+        if (!obstacle->GetNode().Get<SkinnedMeshRenderer>()) _obstacles.push_back(obstacle);
 }
 
 void Playthrough::OnLog(std::string_view message, std::string_view, LogKind kind) {

@@ -9,6 +9,7 @@
 namespace engine {
 class NavAgent;
 class NavObstacle;
+class Node;
 }  // namespace engine
 
 namespace autoplay {
@@ -58,6 +59,12 @@ private:
     std::vector<const Area*> _unbought;
     std::vector<int> _levels;
     std::vector<const NavAgent*> _walkers;
+    /// Everybody in the store, as drawn, and the fixtures that they keep out of.
+    struct Figure {
+        const Node* node;
+        float reach;
+    };
+    std::vector<Figure> _figures;
     std::vector<const NavObstacle*> _obstacles;
     Task _watch;
 };

@@ -8,12 +8,15 @@ std::string Report::ToJson() const {
     const auto orNull = [](std::optional<double> time) {
         return time ? fmt::format("{:.1f}", *time) : "null";
     };
-    return fmt::format(
-        R"({{"finished": {}, "game_minutes": {:.2f}, "first_sale_s": {}, "tutorial_s": {}, )"
-        R"("longest_purchase_gap_s": {:.1f}, "longest_walk_s": {:.1f}, "deepest_overlap": {:.3f}, )"
-        R"("errors": {}, "money_unaccounted": {}, "items_unaccounted": {}}})",
-        finished, seconds / 60, orNull(firstSale), orNull(tutorialEnd), longestPurchaseGap, longestWalk,
-        deepestOverlap, errors, moneyUnaccounted, itemsUnaccounted);
+    std::string reaches;
+    for (const auto& [figure, distance] : reach)
+        reaches += fmt::format("{}\"{}\": {:.3f}", reaches.empty() ? "" : ", ", figure, distance);
+    return fmt::format(R"({{"finished": {}, "game_minutes": {:.2f}, "first_sale_s": {}, "tutorial_s": {}, )"
+                       R"("longest_purchase_gap_s": {:.1f}, "longest_walk_s": {:.1f}, "reach": {{{}}}, )"
+                       R"("deepest_overlap": {:.3f}, )"
+                       R"("errors": {}, "money_unaccounted": {}, "items_unaccounted": {}}})",
+                       finished, seconds / 60, orNull(firstSale), orNull(tutorialEnd), longestPurchaseGap,
+                       longestWalk, reaches, deepestOverlap, errors, moneyUnaccounted, itemsUnaccounted);
 }
 
 }  // namespace autoplay

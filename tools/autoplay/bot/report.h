@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,10 @@ struct Report {
     std::optional<double> tutorialEnd;
     double longestPurchaseGap = 0;
     double longestWalk = 0;
-    /// The most that two characters, each a circle on the floor, were inside each other, or a character was
-    /// inside an obstacle.
+    /// How far each figure in the store reaches out from its middle as it is drawn, by the name of its model.
+    std::map<std::string, double> reach;
+    /// The most that two people as they are drawn, each a circle of its reach, were inside each other, or a
+    /// person was inside a fixture.
     double deepestOverlap = 0;
     /// The share of the time since the tutorial in which two to four areas were on sale. Not in the JSON.
     double timeWithChoice = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/model_mesh.h"
+#include "engine/assets/model_rig.h"
+
+namespace engine {
+
+/// Some of a figure's vertices: those that a joint moves more than any other does.
+struct ReachPart {
+    JointId joint{};
+    /// The share of them, the nearest first, that count; below 1 leaves out thin ornaments that stick out.
+    float share = 1;
+};
+
+/// How far the parts of a skinned mesh reach out on the ground from the vertical through its pivot, the
+/// farthest of its rest pose and of every pose of the clips. A mesh without a skeleton reaches as far as any
+/// of its vertices.
+float MeasureReach(const Mesh& mesh, std::span<const ReachPart> parts, std::span<const Clip* const> clips);
+
+}  // namespace engine
