@@ -127,9 +127,9 @@ void Playthrough::Audit() {
         const Mesh* mesh = renderer->GetMesh();
         if (!mesh || !Units::IsFigure(*mesh)) continue;
         const Node& node = renderer->GetNode();
-        const float scale = glm::length(Vec3(node.WorldMatrix()[0]));
-        _figures.push_back({&node, Units::FigureReach(*mesh) * scale});
-        _report.reach[mesh->name] = Units::FigureReach(*mesh);
+        const float reach = Units::FigureReach(*mesh);
+        _figures.push_back({&node, reach * glm::length(Vec3(node.WorldMatrix()[0]))});
+        _report.reach[mesh->name] = reach;
     }
     _obstacles.clear();
     for (const NavObstacle* obstacle : Scene::Current().FindAll<NavObstacle>(true))
