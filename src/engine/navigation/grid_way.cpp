@@ -1,5 +1,6 @@
 #include "engine/navigation/grid_way.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -20,7 +21,8 @@ struct Grid {
     int rows = 0;
 
     Vec2 Middle(int index) const {
-        return origin + Vec2(static_cast<float>(index % columns) + 0.5f, static_cast<float>(index / columns) + 0.5f) * cell;
+        const Vec2 at(static_cast<float>(index % columns), static_cast<float>(index / columns));
+        return origin + (at + 0.5f) * cell;
     }
     int IndexOf(Vec2 point) const {
         const Vec2 at = (point - origin) / cell;
@@ -36,7 +38,8 @@ std::vector<Vec2> FindGridWay(Vec2 from, Vec2 to, float cell, float margin,
                               const std::function<bool(Vec2)>& isFree) {
     const Vec2 least = glm::min(from, to) - Vec2(margin);
     const Vec2 size = glm::max(from, to) + Vec2(margin) - least;
-    Grid grid{least, cell, static_cast<int>(std::ceil(size.x / cell)), static_cast<int>(std::ceil(size.y / cell))};
+    const auto count = [cell](float length) { return static_cast<int>(std::ceil(length / cell)); };
+    const Grid grid{least, cell, count(size.x), count(size.y)};
     if (grid.columns * grid.rows > kMostCells) return {};
 
     // Each cell is tried once, when the search first comes to it.
@@ -84,8 +87,9 @@ std::vector<Vec2> FindGridWay(Vec2 from, Vec2 to, float cell, float margin,
                 if ((dx == 0 && dy == 0) || x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) continue;
                 const int next = y * grid.columns + x;
                 // Diagonally only past two free sides, so that no corner is cut.
-                if (!isOpen(next) || (dx != 0 && dy != 0 && (!isOpen(row * grid.columns + x) ||
-                                                             !isOpen(y * grid.columns + column))))
+                if (!isOpen(next) ||
+                    (dx != 0 && dy != 0 &&
+                     (!isOpen(row * grid.columns + x) || !isOpen(y * grid.columns + column))))
                     continue;
                 const float step = (dx != 0 && dy != 0 ? std::sqrt(2.f) : 1.f) * cell;
                 if (here + step >= cost[static_cast<std::size_t>(next)]) continue;

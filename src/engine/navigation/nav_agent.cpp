@@ -35,6 +35,9 @@ constexpr float kSameSpot = 0.01f;
 constexpr float kWayRoundAhead = 5;
 constexpr float kLookRoundAgainAfter = 1;
 constexpr float kCornerPassed = 0.15f;
+/// A walker that has come no nearer by this much in this many seconds, however it tries, takes another way.
+constexpr float kGain = 0.3f;
+constexpr float kGetsNowhereFor = 3;
 
 }  // namespace
 
@@ -112,10 +115,18 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     }
 
     if (!HasPath() || (_wayRound.empty() && _route->Remaining() <= _stoppingDistance + kArrivalTolerance)) {
-        _tripTime = _heldFor = 0;
+        _tripTime = _heldFor = _sinceGained = 0;
         Go();
     } else {
         _tripTime += deltaTime;
+        const float remaining = RemainingDistance();
+        _sinceGained = _tripTime <= deltaTime || remaining < _nearest - kGain ? 0 : _sinceGained + deltaTime;
+        if (_sinceGained == 0) _nearest = remaining;
+        if (_sinceGained > kGetsNowhereFor && IsOnTheWay() && _manner != Manner::Waiting) {
+            _sinceGained = 0;
+            _nearest = remaining;
+            TakeAnotherWay();
+        }
         // As good as there, it steps away for nobody.
         if (!IsOnTheWay()) Go();
         if (_manner == Manner::MakingWay)
@@ -257,7 +268,8 @@ void NavAgent::TakeAnotherWay() {
         _manner = Manner::Waiting;
         return;
     }
-    _wayRound.insert(_wayRound.begin(), way.begin(), way.end());
+    // It leads past them and on to the path: whatever way it took before is walked or left behind.
+    _wayRound = way;
     PlanOn();
 }
 

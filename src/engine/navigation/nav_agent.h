@@ -138,6 +138,9 @@ private:
     /// leads to the first.
     std::vector<Vec2> _wayRound;
     float _sinceLookedRound = 0;
+    /// How near it has come, and for how long it has come no nearer.
+    float _nearest = 0;
+    float _sinceGained = 0;
     float _sinceStraightened = 0;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <array>
+#include <functional>
 
 #include <DetourPathCorridor.h>
 
@@ -42,8 +41,8 @@ public:
     Vec2 Heading() const { return _heading; }
     float ToCorner() const { return _toCorner; }
 
-    /// The point of the way that far along it, or its end where that is nearer. Beyond the next few corners it
-    /// is taken as straight.
+    /// The point of the way that far along it, or its end where that is nearer. Beyond the next few corners
+    /// it is taken as straight.
     Vec3 PointAhead(float distance) const;
 
     /// The length of the way. Beyond the next few corners it is taken as straight.

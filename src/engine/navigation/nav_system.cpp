@@ -20,7 +20,7 @@ constexpr float kFar = 1e6f;
 /// A way round those who stand is looked for over cells this wide, this far beyond the straight way, and
 /// keeps this much further from them than they may be come into.
 constexpr float kRoundCell = 0.2f;
-constexpr float kRoundMargin = 3;
+constexpr float kRoundMargin = 4.5f;
 constexpr float kRoundSpare = 0.05f;
 
 Vec2 Where(const NavAgent& agent) {
@@ -118,7 +118,8 @@ std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, Vec2 to) {
                                     }) &&
                std::ranges::none_of(_mesh.Obstacles(),
                                     [&](const Footprint& obstacle) {
-                                        return obstacle.DistanceTo(point) < walker.Radius() - kTouch + kRoundSpare;
+                                        return obstacle.DistanceTo(point) <
+                                               walker.Radius() - kTouch + kRoundSpare;
                                     }) &&
                _mesh.FreeSpotAt(FromGround(point));
     };
@@ -159,6 +160,10 @@ NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Ve
 bool NavSystem::GoesBefore(const NavAgent& first, Gait gait, const NavAgent& second) {
     if (!second.IsOnTheWay()) return false;
     if (gait == Gait::ByHand) return true;
+    // Nobody pushes aside one who is leaving where it is going.
+    if (first.HasPath() &&
+        glm::distance(Where(second), OnGround(first.Destination())) < first.Radius() + second.Radius())
+        return false;
     // The order in which they came breaks a tie, the same in every run.
     return std::pair(first.TripTime(), -first._serial) > std::pair(second.TripTime(), -second._serial);
 }

@@ -31,8 +31,9 @@ public:
                        const NavAgent* self = nullptr);
 
     /// A way for `walker` from where it stands to `to` that keeps it clear of everybody who stands still, and
-    /// of fixtures by its figure, for when those who stand shut the way that the mesh knows: the corners of its
-    /// straight legs, `to` or the nearest clear point to it the last. Empty where they shut every way near.
+    /// of fixtures by its figure, for when those who stand shut the way that the mesh knows: the corners of
+    /// its straight legs, `to` or the nearest clear point to it the last. Empty where they shut every way
+    /// near.
     std::vector<Vec2> FindWayRound(const NavAgent& walker, Vec2 to);
 
     /// Moves every agent that stands in the area, or so near it that the mesh could not hold it there, to the

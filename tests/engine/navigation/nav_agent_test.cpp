@@ -3,6 +3,8 @@
 #include <iostream>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "engine/core/services.h"
 #include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
@@ -288,7 +290,7 @@ TEST_P(NavAgents, OneWiderThanTheMeshKeepsOffFixturesByItsRadiusCornersTooAndSti
 }
 
 /// A wall across the floor at z = 0 with a doorway 1.3 wide, a shelf against it with three people standing at
-/// its front 1.05 apart, and two walkers.
+/// its front 1.05 apart, two more standing out of the way, and two walkers.
 struct NavManners : testing::TestWithParam<int> {
     NavManners() {
         world.Load(R"([
@@ -300,6 +302,8 @@ struct NavManners : testing::TestWithParam<int> {
             {"name": "Stand0", "position": [-1.05, 0, -4.8], "components": {"NavAgent": {}}},
             {"name": "Stand1", "position": [0, 0, -4.8], "components": {"NavAgent": {}}},
             {"name": "Stand2", "position": [1.05, 0, -4.8], "components": {"NavAgent": {}}},
+            {"name": "Stand3", "position": [-10, 0, 10], "components": {"NavAgent": {}}},
+            {"name": "Stand4", "position": [-11, 0, 10], "components": {"NavAgent": {}}},
             {"name": "Ann", "components": {"NavAgent": {}}},
             {"name": "Bob", "components": {"NavAgent": {}}}])");
         ann = &world.At<NavAgent>("Ann");
@@ -349,6 +353,32 @@ TEST_P(NavManners, WalkersGetPastPeopleStandingAtAShelfAndBetweenThem) {
     bob->Warp({0.5f, 0, -3});
     bob->SetDestination({0, 0, 2});
     EXPECT_LE(RunUntilBothArrive(8), NavSystem::kTouch + 1e-3f);
+}
+
+TEST_P(NavManners, ARowOfPeopleWhoStandIsWalkedRoundByItsEndAndOneWhoShutsTheOnlyWayIsWaitedFor) {
+    // The five stand in a row out from the wall, too near each other for anybody to pass between them.
+    for (int i = 0; i < 5; ++i) world.At<NavAgent>(fmt::format("Stand{}", i)).Warp({3, 0, -0.8f - 0.9f * i});
+    ann->Warp({1.5f, 0, -1.5f});
+    ann->SetDestination({4.5f, 0, -1.5f});
+    bob->Warp({8, 0, -8});
+    bob->SetDestination({8, 0, -9});
+    EXPECT_LE(RunUntilBothArrive(10), NavSystem::kTouch + 1e-3f);
+
+    // One in the middle of the doorway leaves room on neither side of him.
+    NavAgent& doorman = world.At<NavAgent>("Stand0");
+    doorman.Warp(kZero);
+    ann->Warp({0, 0, -3});
+    ann->SetDestination({0, 0, 3});
+    float deepest = 0;
+    for (int frame = 0; frame < 4 * GetParam(); ++frame) {
+        world.Step();
+        deepest =
+            std::max(deepest, ann->Radius() + doorman.Radius() - glm::distance(Where(ann), Where(&doorman)));
+    }
+    EXPECT_LE(deepest, NavSystem::kTouch + 1e-3f);
+    EXPECT_LT(Where(ann).z, 0) << "she waits on her side of him";
+    doorman.Warp({-3, 0, -3});
+    EXPECT_LE(RunUntilBothArrive(5), NavSystem::kTouch + 1e-3f);
 }
 
 TEST_P(NavManners, OneMovedByHandPushesWalkersAsideButIsHeldByThoseWhoStand) {

@@ -61,7 +61,8 @@ std::vector<Vec3> WithClearance(const std::vector<Vec3>& corners, float clearanc
 /// How far it has still to walk from `from` by the corners from `next` on.
 float Remaining(Vec3 from, const std::vector<Vec3>& corners, std::size_t next) {
     float remaining = 0;
-    for (std::size_t i = next; i < corners.size(); from = corners[i++]) remaining += glm::distance(from, corners[i]);
+    for (std::size_t i = next; i < corners.size(); from = corners[i++])
+        remaining += glm::distance(from, corners[i]);
     return remaining;
 }
 
