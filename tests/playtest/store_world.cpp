@@ -1,5 +1,7 @@
 #include "playtest/store_world.h"
 
+#include <limits>
+
 #include "backend/drennic_settings_so.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_system.h"
@@ -17,6 +19,11 @@ constexpr float kGoalReach = 0.25f;
 constexpr float kStepRoundWithin = 0.15f;
 /// Slower than this, one stands.
 constexpr float kStanding = 0.05f;
+/// Gaining no more than this on the way for so long, he is held; and then he goes round to the point of the
+/// way this far on.
+constexpr float kGain = 0.1f;
+constexpr double kHeldFor = 1;
+constexpr float kWayRoundAhead = 5;
 
 }  // namespace
 
@@ -95,7 +102,31 @@ void StoreWorld::LetGo() {
 }
 
 bool StoreWorld::WalkTo(Vec3 goal, double seconds) {
-    const bool hasArrived = RunUntil([&] { return SteerTowards(goal); }, seconds);
+    // Held by those who stand in his way, he takes another way round them, as a player would.
+    std::vector<Vec2> wayRound;
+    float nearest = std::numeric_limits<float>::max();
+    double gainedAt = Time::Now();
+    const bool hasArrived = RunUntil(
+        [&] {
+            const Vec2 here = OnGround(PlayerPosition());
+            if (!wayRound.empty() && glm::distance(wayRound.front(), here) < kGoalReach)
+                wayRound.erase(wayRound.begin());
+            if (!wayRound.empty()) {
+                HoldStick(FromGround(wayRound.front() - here));
+                return false;
+            }
+            const NavPath path = NavSystem::FindPath(PlayerPosition(), goal);
+            if (path.Length() < nearest - kGain) {
+                nearest = path.Length();
+                gainedAt = Time::Now();
+            } else if (Time::Now() - gainedAt > kHeldFor) {
+                gainedAt = Time::Now();
+                wayRound = SystemOf<NavSystem>().FindWayRound(Player().Agent(),
+                                                              OnGround(path.PointAlong(kWayRoundAhead)));
+            }
+            return SteerTowards(goal);
+        },
+        seconds);
     LetGo();
     Step();
     Step();

@@ -26,6 +26,8 @@ struct NavPath {
     bool complete = false;      ///< False when the goal is cut off: the path then ends as near as it gets.
 
     float Length() const;
+    /// The point that far along it from the start, or the end where that is nearer.
+    Vec3 PointAlong(float distance) const;
 };
 
 /// Where the middle of an agent can be: the floors less the obstacles, with an agent's radius to spare.

@@ -66,16 +66,6 @@ float Remaining(Vec3 from, const std::vector<Vec3>& corners, std::size_t next) {
     return remaining;
 }
 
-/// The point that far on from `from` by the corners from `next` on, or the last corner where that is nearer.
-Vec3 PointAhead(Vec3 from, const std::vector<Vec3>& corners, std::size_t next, float distance) {
-    for (std::size_t i = next; i < corners.size(); from = corners[i++]) {
-        const float leg = glm::distance(from, corners[i]);
-        if (leg >= distance) return from + (corners[i] - from) * (distance / leg);
-        distance -= leg;
-    }
-    return corners.back();
-}
-
 }  // namespace
 
 Vec3 Pilot::Position() const {
@@ -121,7 +111,10 @@ Routine Pilot::WalkTo(Vec3 goal) {
         nearest = std::min(nearest, left);
         if (distance < kBlockedNear && stillFor > kBlockedFor) co_return;
         if (stillFor > kLookRoundAfter && next > wayRoundEnds) {
-            const Vec3 past = PointAhead(Position(), corners, next, kWayRoundAhead);
+            NavPath ahead{{Position()}};
+            ahead.corners.insert(ahead.corners.end(), corners.begin() + static_cast<std::ptrdiff_t>(next),
+                                 corners.end());
+            const Vec3 past = ahead.PointAlong(kWayRoundAhead);
             const std::vector<Vec2> way = SystemOf<NavSystem>().FindWayRound(_player.Agent(), OnGround(past));
             if (!way.empty()) {
                 std::vector<Vec3> round{Position()};
