@@ -66,9 +66,7 @@ bool StoreWorld::SteerTowards(Vec3 goal) {
     const NavPath path = NavSystem::FindPath(position, goal);
     if (path.corners.empty()) return false;
 
-    // At a low frame rate one stride is longer than the reach.
-    const float stride = Player().GetMovementSpeed() * Time::Delta();
-    if (path.Length() < std::max(kGoalReach, 0.6f * stride)) {
+    if (path.Length() < Reach()) {
         LetGo();
         return path.complete;
     }
@@ -76,6 +74,11 @@ bool StoreWorld::SteerTowards(Vec3 goal) {
                                    [&](Vec3 corner) { return distance(corner, position) > kCornerReach; });
     HoldStick(PastWhoeverStands(*next - position));
     return false;
+}
+
+float StoreWorld::Reach() const {
+    // At a low frame rate one stride is longer than the reach.
+    return std::max(kGoalReach, 0.6f * Player().GetMovementSpeed() * Time::Delta());
 }
 
 Vec3 StoreWorld::PastWhoeverStands(Vec3 direction) const {
@@ -109,7 +112,7 @@ bool StoreWorld::WalkTo(Vec3 goal, double seconds) {
     const bool hasArrived = RunUntil(
         [&] {
             const Vec2 here = OnGround(PlayerPosition());
-            if (!wayRound.empty() && glm::distance(wayRound.front(), here) < kGoalReach)
+            if (!wayRound.empty() && glm::distance(wayRound.front(), here) < Reach())
                 wayRound.erase(wayRound.begin());
             if (!wayRound.empty()) {
                 HoldStick(FromGround(wayRound.front() - here));

@@ -16,6 +16,8 @@ constexpr float kSlipReach = 0.35f + kBoxClearance;
 constexpr float kSlipStep = 0.02f;
 /// How much further a push has to get from beside than from where it stopped: half of it, or less when long.
 constexpr float kFurther = 0.05f;
+/// The share of a push that goes on from beside where nothing stops it.
+constexpr float kFree = 0.9f;
 
 }  // namespace
 
@@ -89,6 +91,10 @@ Vec2 NavRoute::SlipRound(Vec2 offset, const std::function<Vec2(Vec2 from, Vec2 m
             const NavSpot beside = reach(here, along * (side * aside));
             const Vec2 further = OnGround(reach(beside, into * length).position - here.position) - slid;
             if (glm::dot(further, into) < std::min(kStopped * length, kFurther)) continue;
+            // And from there the push itself goes on nearly as through open floor: round a corner, the face
+            // that stops it slants, and a way aside that runs off it would seem to get further.
+            const Vec2 past = OnGround(reach(beside, offset).position - beside.position);
+            if (glm::dot(past, offset) < kFree * length * length) continue;
             const float step = std::min(aside, length);
             return along * (side * step) + into * (length - step);
         }

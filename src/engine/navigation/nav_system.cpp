@@ -172,28 +172,31 @@ Vec2 NavSystem::KeepOffObstacles(const NavAgent& mover, Vec2 from, Vec2 offset) 
     const std::optional<Vec2> destination =
         mover.HasPath() ? std::optional(OnGround(mover._route->End())) : std::nullopt;
     const float step = glm::length(offset);
-    // Each side that it meets takes away what of the move goes into it; as that may lead into another, a few
-    // rounds.
-    for (int round = 0; round < 4; ++round) {
-        bool isFree = true;
+    // Out of the one that it would go deepest into, and then again, as that may lead into another. Boxes that
+    // overlap make one outline, and a corner of one that lies along the face of the other is no corner of it:
+    // out of that first, it would turn the move along the face.
+    for (int round = 0; round < 6; ++round) {
+        const Vec2 to = from + offset;
+        const Footprint* deepest = nullptr;
+        float deepestBy = 0;
         for (const Footprint& obstacle : _mesh.Obstacles()) {
             const float least =
                 std::min(mover.Radius() - kTouch, destination ? obstacle.DistanceTo(*destination) : kFar) -
                 kSpare;
             const float before = obstacle.DistanceTo(from);
             if (before > least + step) continue;
-            const Vec2 to = from + offset;
             const float depth = std::min(least, before) - obstacle.DistanceTo(to);
-            if (depth <= 0) continue;
-            // Out of it the shortest way from where the move would end.
-            constexpr float kNudge = 1e-3f;
-            const Vec2 out{
-                obstacle.DistanceTo(to + Vec2(kNudge, 0)) - obstacle.DistanceTo(to - Vec2(kNudge, 0)),
-                obstacle.DistanceTo(to + Vec2(0, kNudge)) - obstacle.DistanceTo(to - Vec2(0, kNudge))};
-            offset += Normalized(out) * (depth + kSpare);
-            isFree = false;
+            if (depth > deepestBy) {
+                deepest = &obstacle;
+                deepestBy = depth;
+            }
         }
-        if (isFree) return offset;
+        if (!deepest) return offset;
+        // Out of it the shortest way from where the move would end.
+        constexpr float kNudge = 1e-3f;
+        const Vec2 out{deepest->DistanceTo(to + Vec2(kNudge, 0)) - deepest->DistanceTo(to - Vec2(kNudge, 0)),
+                       deepest->DistanceTo(to + Vec2(0, kNudge)) - deepest->DistanceTo(to - Vec2(0, kNudge))};
+        offset += Normalized(out) * (deepestBy + kSpare);
     }
     return Vec2(0.f);
 }
