@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include <fmt/core.h>
@@ -18,6 +19,10 @@ constexpr int kCommitsBetweenRetries = 60;
 /// The database and the two files of its log.
 constexpr const char* kFilesOfTheSave[] = {"", "-wal", "-shm"};
 
+Preferences::Failure FailureOf(bool isDiskFull) {
+    return isDiskFull ? Preferences::Failure::DiskFull : Preferences::Failure::Other;
+}
+
 }  // namespace
 
 Preferences::Preferences() = default;
@@ -27,9 +32,7 @@ Preferences::Preferences(const std::string& path) : _path(path) {
 }
 
 void Preferences::Start() {
-    const auto take = [this](std::string key, Value value) {
-        _slots[std::move(key)].value = std::move(value);
-    };
+    const RecordVisit take = std::bind_front(&Preferences::Keep, this);
     // What is wrong with the save, when it has to be replaced, and what the log says of it.
     std::string_view what;
     std::string report;
@@ -58,14 +61,12 @@ void Preferences::Start() {
             Fail(Failure::Other, fmt::format("{}: {}", unusable.name, unusable.cause), unusable.what());
             return;
         } catch (const PreferencesFile::Error& failure) {
-            _file.reset();
-            _slots.clear();
             if (!failure.isDamage) {
-                ReadWithoutWriting(_path, take);
-                _isOpenedLater = true;
-                Fail(failure.isDiskFull ? Failure::DiskFull : Failure::Other, failure.what(), failure.what());
+                PlayFromWhatCanBeRead(FailureOf(failure.isDiskFull), failure.what());
                 return;
             }
+            _file.reset();
+            _slots.clear();
             what = "damaged";
             report = fmt::format("The saved game is damaged ({}).", failure.what());
         }
@@ -77,20 +78,24 @@ void Preferences::Start() {
     if (!recovery.isReplaced) {
         const std::string cause = fmt::format("{} is {} and cannot be replaced",
                                               std::filesystem::path(_path).filename().string(), what);
-        Fail(recovery.isDiskFull ? Failure::DiskFull : Failure::Other, cause, cause);
+        Fail(FailureOf(recovery.isDiskFull), cause, cause);
         return;
     }
     try {
         Load();
     } catch (const std::runtime_error& failure) {
         // What was put in place is sound: only the disk or the rights can be at fault now.
-        _file.reset();
-        _slots.clear();
-        ReadWithoutWriting(_path, take);
-        _isOpenedLater = true;
         const auto* error = dynamic_cast<const PreferencesFile::Error*>(&failure);
-        Fail(error && error->isDiskFull ? Failure::DiskFull : Failure::Other, failure.what(), failure.what());
+        PlayFromWhatCanBeRead(FailureOf(error && error->isDiskFull), failure.what());
     }
+}
+
+void Preferences::PlayFromWhatCanBeRead(Failure failure, const std::string& cause) {
+    _file.reset();
+    _slots.clear();
+    ReadWithoutWriting(_path, std::bind_front(&Preferences::Keep, this));
+    _isOpenedLater = true;
+    Fail(failure, cause, cause);
 }
 
 Preferences::~Preferences() {
@@ -145,7 +150,7 @@ void Preferences::Commit() {
             // Damaged since the start: it is not to be written to, and the next start replaces it.
             _isOpenedLater = !error.isDamage;
         _commitsUntilRetry = kCommitsBetweenRetries;
-        Fail(error.isDiskFull ? Failure::DiskFull : Failure::Other, error.what(), error.what());
+        Fail(FailureOf(error.isDiskFull), error.what(), error.what());
         return;
     }
     for (auto* entry : _changed) entry->second.changed = false;
@@ -198,7 +203,11 @@ void Preferences::Open() {
 
 void Preferences::Load() {
     Open();
-    _file->ReadAll([this](std::string key, Value value) { _slots[std::move(key)].value = std::move(value); });
+    _file->ReadAll(std::bind_front(&Preferences::Keep, this));
+}
+
+void Preferences::Keep(std::string key, Value value) {
+    _slots[std::move(key)].value = std::move(value);
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {

@@ -72,6 +72,10 @@ private:
     void Open();
     void Load();
     void Write();
+    /// Takes a record of the save.
+    void Keep(std::string key, Value value);
+    /// Plays on from what can be read of the save, without writing, until a later commit can open it.
+    void PlayFromWhatCanBeRead(Failure failure, const std::string& cause);
     /// Notes why the game cannot be saved, and logs it when that changes.
     void Fail(Failure failure, std::string cause, std::string_view report);
     const Value* Find(std::string_view key) const;
