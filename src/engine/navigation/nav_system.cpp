@@ -160,9 +160,12 @@ NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Ve
 bool NavSystem::GoesBefore(const NavAgent& first, Gait gait, const NavAgent& second) {
     if (!second.IsOnTheWay()) return false;
     if (gait == Gait::ByHand) return true;
-    // Nobody pushes aside one who is leaving where it is going.
-    if (first.HasPath() &&
-        glm::distance(Where(second), OnGround(first.Destination())) < first.Radius() + second.Radius())
+    // Nobody pushes aside one who is leaving where it is going for somewhere else; of those who go to one
+    // place, somebody has to go first.
+    const float apart = first.Radius() + second.Radius();
+    const Vec2 goal = OnGround(first.Destination());
+    if (first.HasPath() && glm::distance(Where(second), goal) < apart &&
+        glm::distance(OnGround(second.Destination()), goal) > apart)
         return false;
     // The order in which they came breaks a tie, the same in every run.
     return std::pair(first.TripTime(), -first._serial) > std::pair(second.TripTime(), -second._serial);

@@ -381,6 +381,27 @@ TEST_P(NavManners, ARowOfPeopleWhoStandIsWalkedRoundByItsEndAndOneWhoShutsTheOnl
     EXPECT_LE(RunUntilBothArrive(5), NavSystem::kTouch + 1e-3f);
 }
 
+TEST_P(NavManners, ManyWhoGoToOnePlaceGetThereOneAfterTheOther) {
+    // As shoppers leave by one door: whoever gets there is gone.
+    const Vec3 door(6, 0, -8);
+    std::vector<NavAgent*> leaving;
+    for (int i = 0; i < 5; ++i) {
+        NavAgent& agent = world.At<NavAgent>(fmt::format("Stand{}", i));
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / 5;
+        agent.Warp(door + 1.5f * Vec3(std::cos(angle), 0, std::sin(angle)));
+        agent.SetDestination(door);
+        leaving.push_back(&agent);
+    }
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            for (NavAgent* agent : leaving)
+                if (agent->GetNode().IsActive() && HasArrived(*agent)) agent->GetNode().SetActive(false);
+            return std::ranges::none_of(leaving,
+                                        [](const NavAgent* agent) { return agent->GetNode().IsActive(); });
+        },
+        20));
+}
+
 TEST_P(NavManners, OneMovedByHandPushesWalkersAsideButIsHeldByThoseWhoStand) {
     ann->Warp({-1, 0, 3});
     ann->SetSpeed(0.5f);
