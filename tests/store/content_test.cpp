@@ -395,15 +395,16 @@ void ExpectNoWallLooksLikeADoorway(const Clearance& clearance) {
 /// where he stands behind it: with nothing bought, after each purchase of the tutorial and with everything
 /// bought.
 TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
-    // His diameter is twice the agent's radius; the rest is room to spare. At a place he may squeeze by as
-    // much as that room, since he has arrived.
-    constexpr float kWide = 0.55f;
-    constexpr float kReach = kWide - kAgentRadius;
     // A gap of half a metre looks open to whoever steers him.
     constexpr float kLooksOpen = 0.25f;
+    constexpr float kRoomToSpare = 0.14f;
 
     StoreWorld world;
     world.Boot();
+    // As he is drawn, he is held his radius less the touch off fixtures; the rest is room to spare. At a
+    // place he may squeeze by as much as the mesh lets him, since he has arrived.
+    const float wide = world.Player().Agent().Radius() - NavSystem::kTouch + kRoomToSpare;
+    const float reach = wide - kAgentRadius;
     const std::vector<Place> places = PlacesOfTheStore(world);
     const auto check = [&](const std::string& when) {
         SCOPED_TRACE(when);
@@ -420,11 +421,11 @@ TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
         }
         const Clearance clearance;
         for (std::size_t from = 0; from < goals.size(); ++from) {
-            const auto walks = clearance.Walks(goals[from], goals, kLooksOpen, kReach);
+            const auto walks = clearance.Walks(goals[from], goals, kLooksOpen, reach);
             for (std::size_t to = from + 1; to < goals.size(); ++to) {
                 EXPECT_FALSE(walks[to].empty()) << "from " << names[from] << " to " << names[to];
-                const auto [halfWidth, where] = clearance.Narrowest(walks[to], kWide, kWide);
-                EXPECT_GE(halfWidth, kWide)
+                const auto [halfWidth, where] = clearance.Narrowest(walks[to], wide, wide);
+                EXPECT_GE(halfWidth, wide)
                     << "from " << names[from] << " to " << names[to] << ", at " << where.x << ", " << where.y;
             }
         }

@@ -168,10 +168,14 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     const Vec2 there = OnGround(holder->GetNode().Position());
     const float apart = _radius + holder->Radius();
     // One who cannot make way for it is let go first; anybody else it walks round, unless they stand where
-    // it is going: then it waits for them.
-    if (holder->_manner == Manner::MakingWay && _heldFor > kPatience)
+    // it is going (a corner of another way is no such place): then it waits for them. Of two who wait for
+    // each other, the one who does not go first makes way.
+    const bool isWhereItGoes = _wayRound.empty() && glm::distance(there, OnGround(_route->End())) <= apart;
+    const bool isWaitedFor = holder->_manner == Manner::Waiting && holder->IsOnTheWay() &&
+                             !NavSystem::GoesBefore(*this, NavSystem::Gait::Walking, *holder);
+    if ((holder->_manner == Manner::MakingWay || isWaitedFor) && _heldFor > kPatience)
         MakeWay(Normalized(from - there), holder->_route->Heading());
-    else if (_heldFor > kHeldFor && glm::distance(there, OnGround(_route->End())) > apart)
+    else if (_heldFor > kHeldFor && !isWhereItGoes)
         StartGoingRound(there, apart);
     else if (_heldFor > kHeldFor)
         _manner = Manner::Waiting;

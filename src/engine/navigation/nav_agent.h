@@ -23,7 +23,8 @@ inline constexpr float kPersonRadius = 0.3f;
 /// radii. Nobody goes further into another than `NavSystem::kTouch`: whoever walks or is moved by hand is
 /// held by whoever it meets, a walker makes way for one who goes before it and walks round one who stands,
 /// takes another way where a row of people who stand shuts its own, and waits for one who stands where it is
-/// going or for those who shut every way near. Switched off, it forgets its destination and leaves the
+/// going or for those who shut every way near; of two who wait for each other, the one who does not go first
+/// makes way. Switched off, it forgets its destination and leaves the
 /// node to others, but is still walked round; switched on, it starts from where the node is.
 class NavAgent final : public Component {
 public:
@@ -91,7 +92,8 @@ private:
     /// Walks round one who stands at `centre`, keeping `apart` from there, till they are out of its way.
     void StartGoingRound(Vec2 centre, float apart);
     void GoRound(float deltaTime);
-    /// Gone round in vain, it looks for a way round everybody who stands about, and else waits.
+    /// Gone round in vain, or getting no nearer, it looks for a way round everybody who stands about, and
+    /// else waits.
     void TakeAnotherWay();
     /// Plans the way on to the next corner of the way round, or to the destination once that is walked.
     void PlanOn();

@@ -102,15 +102,10 @@ Vec2 NavRoute::SlipRound(Vec2 offset, const std::function<Vec2(Vec2 from, Vec2 m
 }
 
 Vec3 NavRoute::PointAhead(float distance) const {
-    Vec3 from = Position();
-    for (const Vec3& corner : std::span(_corners).first(_cornerCount)) {
-        const float leg = glm::distance(from, corner);
-        if (leg >= distance) return from + (corner - from) * (distance / leg);
-        distance -= leg;
-        from = corner;
-    }
-    const float leg = glm::distance(from, End());
-    return leg > distance ? from + (End() - from) * (distance / leg) : End();
+    NavPath ahead{{Position()}};
+    ahead.corners.insert(ahead.corners.end(), _corners.begin(), _corners.begin() + _cornerCount);
+    ahead.corners.push_back(End());
+    return ahead.PointAlong(distance);
 }
 
 NavSpot NavRoute::Reach(NavSpot from, Vec2 offset) const {

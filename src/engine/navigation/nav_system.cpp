@@ -85,6 +85,12 @@ void NavSystem::MakeRoom(const Footprint& area) {
     }
 }
 
+bool NavSystem::IsNearFixture(Vec2 point, float radius) const {
+    return std::ranges::any_of(_mesh.Obstacles(), [&](const Footprint& obstacle) {
+        return obstacle.DistanceTo(point) < radius - kTouch;
+    });
+}
+
 Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, const NavAgent* self) {
     if (IsClear(point, radius, self)) return point;
     Mesh();
@@ -94,7 +100,7 @@ Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, c
             const Vec3 there = point + FromGround(Vec2(std::cos(angle), std::sin(angle)) * reach);
             const std::optional<Vec3> free = _mesh.FreeSpotAt(there);
             if (!free || (area && area->DistanceTo(OnGround(there)) < radius) ||
-                !IsClear(there, radius, self))
+                !IsClear(there, radius, self) || IsNearFixture(OnGround(there), radius))
                 continue;
             // Not through a wall.
             if (_mesh.FindPath(point, there).Length() < 2 * reach) return *free;
@@ -116,12 +122,7 @@ std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, Vec2 to) {
                                         return glm::distance(point, Where(*other)) <
                                                Apart(walker.Radius(), *other) + kRoundSpare;
                                     }) &&
-               std::ranges::none_of(_mesh.Obstacles(),
-                                    [&](const Footprint& obstacle) {
-                                        return obstacle.DistanceTo(point) <
-                                               walker.Radius() - kTouch + kRoundSpare;
-                                    }) &&
-               _mesh.FreeSpotAt(FromGround(point));
+               !IsNearFixture(point, walker.Radius() + kRoundSpare) && _mesh.FreeSpotAt(FromGround(point));
     };
     return FindGridWay(Where(walker), to, kRoundCell, kRoundMargin, isFree);
 }

@@ -26,7 +26,8 @@ public:
     /// Whether one of the `radius` could stand at the point without being inside anybody but `self`.
     bool IsClear(Vec3 point, float radius, const NavAgent* self = nullptr) const;
     /// The point itself where one of the `radius` could stand there, and else the nearest free floor where
-    /// one could, outside `area` when there is one; the point itself where nowhere near is.
+    /// one could, outside `area` when there is one and no nearer to a fixture than its figure may come; the
+    /// point itself where nowhere near is.
     Vec3 FindClearSpot(Vec3 point, float radius, const Footprint* area = nullptr,
                        const NavAgent* self = nullptr);
 
@@ -62,6 +63,8 @@ private:
     /// The mesh keeps everybody's middle the same distance from obstacles, and its outline cuts across the
     /// rounded corners round a box by up to a cell; this keeps each by its own figure, corners too.
     Vec2 KeepOffObstacles(const NavAgent& mover, Vec2 from, Vec2 offset) const;
+    /// Whether one of the `radius` would be drawn further than `kTouch` into a fixture there.
+    bool IsNearFixture(Vec2 point, float radius) const;
     /// Whether the agent, going from `from` to `to`, comes further into somebody than `Press` lets it.
     bool Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const;
     /// Whether `first`, moving so, goes before `second`: the player before everybody, and otherwise who has

@@ -58,14 +58,6 @@ std::vector<Vec3> WithClearance(const std::vector<Vec3>& corners, float clearanc
     return wide;
 }
 
-/// How far it has still to walk from `from` by the corners from `next` on.
-float Remaining(Vec3 from, const std::vector<Vec3>& corners, std::size_t next) {
-    float remaining = 0;
-    for (std::size_t i = next; i < corners.size(); from = corners[i++])
-        remaining += glm::distance(from, corners[i]);
-    return remaining;
-}
-
 }  // namespace
 
 Vec3 Pilot::Position() const {
@@ -106,14 +98,14 @@ Routine Pilot::WalkTo(Vec3 goal) {
         _longestWalk = std::max(_longestWalk, walked);
 
         const float distance = glm::distance(Position(), goal);
-        const float left = Remaining(Position(), corners, next);
-        stillFor = left < nearest - kLeastGain ? 0 : stillFor + Time::Delta();
-        nearest = std::min(nearest, left);
+        // What it has still to walk.
+        NavPath ahead{{Position()}};
+        ahead.corners.insert(ahead.corners.end(), corners.begin() + static_cast<std::ptrdiff_t>(next),
+                             corners.end());
+        stillFor = ahead.Length() < nearest - kLeastGain ? 0 : stillFor + Time::Delta();
+        nearest = std::min(nearest, ahead.Length());
         if (distance < kBlockedNear && stillFor > kBlockedFor) co_return;
         if (stillFor > kLookRoundAfter && next > wayRoundEnds) {
-            NavPath ahead{{Position()}};
-            ahead.corners.insert(ahead.corners.end(), corners.begin() + static_cast<std::ptrdiff_t>(next),
-                                 corners.end());
             const Vec3 past = ahead.PointAlong(kWayRoundAhead);
             const std::vector<Vec2> way = SystemOf<NavSystem>().FindWayRound(_player.Agent(), OnGround(past));
             if (!way.empty()) {
