@@ -112,22 +112,25 @@ bool StoreWorld::WalkTo(Vec3 goal, double seconds) {
     const bool hasArrived = RunUntil(
         [&] {
             const Vec2 here = OnGround(PlayerPosition());
-            if (!wayRound.empty() && glm::distance(wayRound.front(), here) < Reach())
+            if (!wayRound.empty() && glm::distance(wayRound.front(), here) < Reach()) {
                 wayRound.erase(wayRound.begin());
-            if (!wayRound.empty()) {
-                HoldStick(FromGround(wayRound.front() - here));
-                return false;
+                nearest = std::numeric_limits<float>::max();
             }
+            // How far he has still to go: to the next corner while he goes round.
             const NavPath path = NavSystem::FindPath(PlayerPosition(), goal);
-            if (path.Length() < nearest - kGain) {
-                nearest = path.Length();
+            const float left = wayRound.empty() ? path.Length() : glm::distance(wayRound.front(), here);
+            if (left < nearest - kGain) {
+                nearest = left;
                 gainedAt = Time::Now();
             } else if (Time::Now() - gainedAt > kHeldFor) {
                 gainedAt = Time::Now();
+                nearest = std::numeric_limits<float>::max();
                 wayRound = SystemOf<NavSystem>().FindWayRound(Player().Agent(),
                                                               OnGround(path.PointAlong(kWayRoundAhead)));
             }
-            return SteerTowards(goal);
+            if (wayRound.empty()) return SteerTowards(goal);
+            HoldStick(FromGround(wayRound.front() - here));
+            return false;
         },
         seconds);
     LetGo();
