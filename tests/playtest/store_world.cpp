@@ -1,5 +1,7 @@
 #include "playtest/store_world.h"
 
+#include <limits>
+
 #include "backend/drennic_settings_so.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_system.h"
@@ -17,6 +19,11 @@ constexpr float kGoalReach = 0.25f;
 constexpr float kStepRoundWithin = 0.15f;
 /// Slower than this, one stands.
 constexpr float kStanding = 0.05f;
+/// Gaining no more than this on the way for so long, he is held; and then he goes round to the point of the
+/// way this far on.
+constexpr float kGain = 0.1f;
+constexpr double kHeldFor = 1;
+constexpr float kWayRoundAhead = 5;
 
 }  // namespace
 
@@ -59,9 +66,7 @@ bool StoreWorld::SteerTowards(Vec3 goal) {
     const NavPath path = NavSystem::FindPath(position, goal);
     if (path.corners.empty()) return false;
 
-    // At a low frame rate one stride is longer than the reach.
-    const float stride = Player().GetMovementSpeed() * Time::Delta();
-    if (path.Length() < std::max(kGoalReach, 0.6f * stride)) {
+    if (path.Length() < Reach()) {
         LetGo();
         return path.complete;
     }
@@ -69,6 +74,11 @@ bool StoreWorld::SteerTowards(Vec3 goal) {
                                    [&](Vec3 corner) { return distance(corner, position) > kCornerReach; });
     HoldStick(PastWhoeverStands(*next - position));
     return false;
+}
+
+float StoreWorld::Reach() const {
+    // At a low frame rate one stride is longer than the reach.
+    return std::max(kGoalReach, 0.6f * Player().GetMovementSpeed() * Time::Delta());
 }
 
 Vec3 StoreWorld::PastWhoeverStands(Vec3 direction) const {
@@ -95,7 +105,34 @@ void StoreWorld::LetGo() {
 }
 
 bool StoreWorld::WalkTo(Vec3 goal, double seconds) {
-    const bool hasArrived = RunUntil([&] { return SteerTowards(goal); }, seconds);
+    // Held by those who stand in his way, he takes another way round them, as a player would.
+    std::vector<Vec2> wayRound;
+    float nearest = std::numeric_limits<float>::max();
+    double gainedAt = Time::Now();
+    const bool hasArrived = RunUntil(
+        [&] {
+            const Vec2 here = OnGround(PlayerPosition());
+            if (!wayRound.empty() && glm::distance(wayRound.front(), here) < Reach()) {
+                wayRound.erase(wayRound.begin());
+                nearest = std::numeric_limits<float>::max();
+            }
+            // How far he has still to go: to the next corner while he goes round.
+            const NavPath path = NavSystem::FindPath(PlayerPosition(), goal);
+            const float left = wayRound.empty() ? path.Length() : glm::distance(wayRound.front(), here);
+            if (left < nearest - kGain) {
+                nearest = left;
+                gainedAt = Time::Now();
+            } else if (Time::Now() - gainedAt > kHeldFor) {
+                gainedAt = Time::Now();
+                nearest = std::numeric_limits<float>::max();
+                wayRound = SystemOf<NavSystem>().FindWayRound(Player().Agent(),
+                                                              OnGround(path.PointAlong(kWayRoundAhead)));
+            }
+            if (wayRound.empty()) return SteerTowards(goal);
+            HoldStick(FromGround(wayRound.front() - here));
+            return false;
+        },
+        seconds);
     LetGo();
     Step();
     Step();

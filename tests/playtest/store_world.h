@@ -52,6 +52,8 @@ protected:
 private:
     /// The direction, or past one who stands just ahead on it, as a person steps round them.
     Vec3 PastWhoeverStands(Vec3 direction) const;
+    /// How near a point he has to come to be there.
+    float Reach() const;
 
     support::Finger _thumb;
 };

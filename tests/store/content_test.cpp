@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
 #include "engine/physics/trigger.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "game/checkout/checkout.h"
@@ -20,6 +21,7 @@
 #include "game/storage/storage_shelf.h"
 #include "game/unlocking/world_unlockable_interactable.h"
 #include "game/vip/vip_shelf.h"
+#include "game/walking/figure_reach.h"
 #include "playtest/prepared_save.h"
 #include "playtest/store_content.h"
 #include "playtest/store_world.h"
@@ -393,15 +395,16 @@ void ExpectNoWallLooksLikeADoorway(const Clearance& clearance) {
 /// where he stands behind it: with nothing bought, after each purchase of the tutorial and with everything
 /// bought.
 TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
-    // His diameter is twice the agent's radius; the rest is room to spare. At a place he may squeeze by as
-    // much as that room, since he has arrived.
-    constexpr float kWide = 0.55f;
-    constexpr float kReach = kWide - kAgentRadius;
     // A gap of half a metre looks open to whoever steers him.
     constexpr float kLooksOpen = 0.25f;
+    constexpr float kRoomToSpare = 0.14f;
 
     StoreWorld world;
     world.Boot();
+    // As he is drawn, he is held his radius less the touch off fixtures; the rest is room to spare. At a
+    // place he may squeeze by as much as the mesh lets him, since he has arrived.
+    const float wide = world.Player().Agent().Radius() - NavSystem::kTouch + kRoomToSpare;
+    const float reach = wide - kAgentRadius;
     const std::vector<Place> places = PlacesOfTheStore(world);
     const auto check = [&](const std::string& when) {
         SCOPED_TRACE(when);
@@ -418,11 +421,11 @@ TEST(StoreContent, PassagesOfThePlayerAreWideEnough) {
         }
         const Clearance clearance;
         for (std::size_t from = 0; from < goals.size(); ++from) {
-            const auto walks = clearance.Walks(goals[from], goals, kLooksOpen, kReach);
+            const auto walks = clearance.Walks(goals[from], goals, kLooksOpen, reach);
             for (std::size_t to = from + 1; to < goals.size(); ++to) {
                 EXPECT_FALSE(walks[to].empty()) << "from " << names[from] << " to " << names[to];
-                const auto [halfWidth, where] = clearance.Narrowest(walks[to], kWide, kWide);
-                EXPECT_GE(halfWidth, kWide)
+                const auto [halfWidth, where] = clearance.Narrowest(walks[to], wide, wide);
+                EXPECT_GE(halfWidth, wide)
                     << "from " << names[from] << " to " << names[to] << ", at " << where.x << ", " << where.y;
             }
         }
@@ -630,13 +633,65 @@ TEST(StoreContent, ARoomOnceBoughtPutsOnSaleWhatComesNextWhereThePlayerSeesIt) {
 TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {
     StoreWorld world;
     world.Boot();
+    // However the figures are dressed, no two on neighbouring spots are drawn more than a tenth inside each
+    // other.
+    float widest = 0;
+    for (const std::string& name : Service<Assets>().NamesIn("models/people", ".glb"))
+        if (name != "clips")
+            widest = std::max(widest, Units::FigureReach(Service<Assets>().Load<Mesh>("people/" + name)));
     std::vector<Place> places = PlacesOfTheStore(world);
+    // A cashier stands beside the register's spot, where the player is served.
+    for (const auto& [path, fields] : PlacedInStore("CashierNpc")) {
+        const Node& cashier = world.NodeAt(path);
+        places.push_back({&cashier, cashier.Position()});
+    }
     // People come and go through the doors, and do not stand there.
     std::erase_if(places, [](const Place& place) { return place.node->Path().starts_with("/Places/"); });
     for (auto one = places.begin(); one != places.end(); ++one)
         for (auto other = one + 1; other != places.end(); ++other)
-            EXPECT_GE(distance(OnGround(one->point), OnGround(other->point)), 2 * kAgentRadius)
+            EXPECT_GE(distance(OnGround(one->point), OnGround(other->point)), 2 * widest - 0.1f)
                 << one->node->Path() << " and " << other->node->Path();
+}
+
+/// Navigation keeps everybody far enough apart, the hired cashier too, that nobody is drawn more than a tenth
+/// of a metre inside anybody, as measured from the models: a wider hat fails it.
+TEST(StoreContent, NavigationKeepsPeopleApartAsTheyAreDrawn) {
+    constexpr float kDeepest = 0.1f;
+    StoreWorld world;
+    world.Boot();
+    struct Person {
+        std::string name;
+        float reach;
+        const NavAgent* agent;
+        const NavObstacle* obstacle;
+    };
+    std::vector<Person> people;
+    Assets& assets = Service<Assets>();
+    // The player and the cashiers stand in the store; the others come out of pools.
+    for (const std::string& name : assets.NamesIn("templates/people", ".json"))
+        if (name != "cashier") Scene::Current().Instantiate(assets.Load<Template>("people/" + name));
+    std::set<const Mesh*> figures;
+    for (const SkinnedMeshRenderer* renderer : Scene::Current().FindAll<SkinnedMeshRenderer>(true)) {
+        const Mesh* mesh = renderer->GetMesh();
+        if (!mesh || !Units::IsFigure(*mesh) || !figures.insert(mesh).second) continue;
+        const Node& node = renderer->GetNode();
+        people.push_back(
+            {mesh->name, Units::FigureReach(*mesh), node.Get<NavAgent>(), node.Get<NavObstacle>()});
+        EXPECT_TRUE(people.back().agent || people.back().obstacle) << mesh->name;
+    }
+    EXPECT_EQ(people.size(), assets.NamesIn("models/people", ".glb").size() - 1);
+
+    for (const Person& one : people) {
+        if (!one.agent) continue;
+        for (const Person& other : people) {
+            const float nearest = other.agent
+                                      ? one.agent->Radius() + other.agent->Radius() - NavSystem::kTouch
+                                      : std::min(other.obstacle->WorldFootprint().halfSize.x,
+                                                 other.obstacle->WorldFootprint().halfSize.y) +
+                                            kBoxClearance;
+            EXPECT_LE(one.reach + other.reach - nearest, kDeepest) << one.name << " and " << other.name;
+        }
+    }
 }
 
 TEST(StoreContent, SaveKeysAreUnique) {

@@ -11,20 +11,33 @@ namespace {
 constexpr float kArrivalTolerance = 0.002f;
 /// Beyond its stopping distance: one this near comes first, as whoever waits for it to arrive allows it.
 constexpr float kNearlyThere = 0.1f;
+/// How often the path is pulled tight again as the walker gets on, in seconds.
 constexpr float kStraightenInterval = 0.25f;
 constexpr float kTurnSpeed = 720;  // degrees per second
 /// One who moves less than this share of what it wanted is held, and after a while does something about it.
 constexpr float kHeld = 0.3f;
-constexpr float kHeldFor = 0.25f;        // seconds
-constexpr float kPatience = 1;           // seconds
-constexpr float kMakingWay = 0.3f;       // seconds after the last press
-constexpr float kMakingWaySpeed = 0.6f;  // of its own
-constexpr float kGoingRound = 2.5f;      // seconds at most
+/// Held this long, in seconds, it goes round whoever stands in its way.
+constexpr float kHeldFor = 0.25f;
+/// Held this long by one who is making way for somebody else, it makes way for them in turn.
+constexpr float kPatience = 1;
+/// It steps aside this long after the last press, at this share of its speed.
+constexpr float kMakingWay = 0.3f;
+constexpr float kMakingWaySpeed = 0.6f;
+/// Going round takes this long at most, in seconds; then it walks on, and may go round again.
+constexpr float kGoingRound = 2.5f;
 /// How far out it keeps while it goes round somebody, and how far ahead it looks for floor on a side.
 constexpr float kRoundGap = 0.05f;
 constexpr float kLookRound = 0.3f;
 /// Whoever stands this near where the last one walked round stood is taken for the same.
 constexpr float kSameSpot = 0.01f;
+/// Another way leads past those in the way to the point of its path this far on, and is looked for once in
+/// this many seconds at most. Its corners are passed this near.
+constexpr float kWayRoundAhead = 5;
+constexpr float kLookRoundAgainAfter = 1;
+constexpr float kCornerPassed = 0.15f;
+/// A walker that has come no nearer by this much in this many seconds, however it tries, takes another way.
+constexpr float kGain = 0.3f;
+constexpr float kGetsNowhereFor = 3;
 
 }  // namespace
 
@@ -38,7 +51,7 @@ void NavAgent::ListFields(Fields& fields) {
     fields("stoppingDistance", _stoppingDistance);
     fields("radius", _radius);
     // The mesh keeps the middle of every agent this far from obstacles, and no further.
-    if (_radius <= 0 || _radius > kAgentRadius) throw ContentError("radius: out of range");
+    if (_radius <= 0) throw ContentError("radius: out of range");
     fields("autoRotates", _autoRotates);
     fields("avoidsOthers", _avoidsOthers);
 }
@@ -57,6 +70,7 @@ void NavAgent::OnDestroy() {
 void NavAgent::SetDestination(Vec3 destination) {
     if (_path != Path::None && destination == _destination) return;
     _destination = destination;
+    _wayRound.clear();
     _path = Path::Pending;
     _tripTime = 0;
 }
@@ -74,27 +88,50 @@ void NavAgent::Move(Vec3 offset) {
     if (!IsActive()) return;
     SystemOf<NavSystem>().Mesh();
     if (!FindFooting()) return;
-    Slide(_route->SlipRound(OnGround(offset)), NavSystem::Gait::ByHand);
+    const NavSystem& system = SystemOf<NavSystem>();
+    const auto keepOff = [&](Vec2 from, Vec2 move) { return system.KeepOffObstacles(*this, from, move); };
+    Slide(_route->SlipRound(OnGround(offset), keepOff), NavSystem::Gait::ByHand);
 }
 
 float NavAgent::RemainingDistance() const {
-    return HasPath() ? _route->Remaining() : glm::distance(GetNode().Position(), Destination());
+    if (!HasPath()) return glm::distance(GetNode().Position(), Destination());
+    float remaining = _route->Remaining();
+    Vec2 from = OnGround(_route->End());
+    for (const Vec2 corner : _wayRound) {
+        remaining += glm::distance(from, corner);
+        from = corner;
+    }
+    return _wayRound.empty() ? remaining : remaining + glm::distance(from, OnGround(_destination));
 }
 
 void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
     if (!FindFooting()) return;
-    if (IsPathPending()) _path = _route->Plan(_destination) ? Path::Found : Path::None;
+    if (IsPathPending()) PlanOn();
     if (deltaTime <= 0) return;
+    _sinceLookedRound += deltaTime;
+    if (HasPath() && !_wayRound.empty() && _route->Remaining() <= kCornerPassed) {
+        _wayRound.erase(_wayRound.begin());
+        PlanOn();
+    }
 
-    if (!HasPath() || _route->Remaining() <= _stoppingDistance + kArrivalTolerance) {
-        _tripTime = _makingWay = _goingRound = _heldFor = 0;
+    if (!HasPath() || (_wayRound.empty() && _route->Remaining() <= _stoppingDistance + kArrivalTolerance)) {
+        _tripTime = _heldFor = _sinceGained = 0;
+        Go();
     } else {
         _tripTime += deltaTime;
+        const float remaining = RemainingDistance();
+        _sinceGained = _tripTime <= deltaTime || remaining < _nearest - kGain ? 0 : _sinceGained + deltaTime;
+        if (_sinceGained == 0) _nearest = remaining;
+        if (_sinceGained > kGetsNowhereFor && IsOnTheWay() && _manner != Manner::Waiting) {
+            _sinceGained = 0;
+            _nearest = remaining;
+            TakeAnotherWay();
+        }
         // As good as there, it steps away for nobody.
-        if (!IsOnTheWay()) _makingWay = _goingRound = 0;
-        if (_makingWay > 0)
+        if (!IsOnTheWay()) Go();
+        if (_manner == Manner::MakingWay)
             StepAside(deltaTime);
-        else if (_goingRound > 0 && IsInTheWay(_round.centre))
+        else if (_manner == Manner::GoingRound && IsInTheWay(_round.centre))
             GoRound(deltaTime);
         else
             Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
@@ -103,7 +140,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
 }
 
 void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
-    _goingRound = 0;
+    Go();
     if (_speed <= 0) return;
     _sinceStraightened += deltaTime;
     if (_sinceStraightened >= kStraightenInterval) {
@@ -111,8 +148,9 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         _route->Straighten();
     }
 
-    const Course course{_route->Heading(), _route->ToCorner(), _route->Remaining() - _stoppingDistance,
-                        _speed};
+    // Nobody slows down for a corner of another way.
+    const float left = _wayRound.empty() ? _route->Remaining() - _stoppingDistance : RemainingDistance();
+    const Course course{_route->Heading(), _route->ToCorner(), left, _speed};
     const Vec2 velocity = Steer(self, course, crowd, deltaTime);
     if (_autoRotates) {
         Node& node = GetNode();
@@ -130,11 +168,17 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     const Vec2 there = OnGround(holder->GetNode().Position());
     const float apart = _radius + holder->Radius();
     // One who cannot make way for it is let go first; anybody else it walks round, unless they stand where
-    // it is going.
-    if (holder->_makingWay > 0 && _heldFor > kPatience)
+    // it is going (a corner of another way is no such place): then it waits for them. Of two who wait for
+    // each other, the one who does not go first makes way.
+    const bool isWhereItGoes = _wayRound.empty() && glm::distance(there, OnGround(_route->End())) <= apart;
+    const bool isWaitedFor = holder->_manner == Manner::Waiting && holder->IsOnTheWay() &&
+                             !NavSystem::GoesBefore(*this, NavSystem::Gait::Walking, *holder);
+    if ((holder->_manner == Manner::MakingWay || isWaitedFor) && _heldFor > kPatience)
         MakeWay(Normalized(from - there), holder->_route->Heading());
-    else if (_heldFor > kHeldFor && glm::distance(there, OnGround(_route->End())) > apart)
+    else if (_heldFor > kHeldFor && !isWhereItGoes)
         StartGoingRound(there, apart);
+    else if (_heldFor > kHeldFor)
+        _manner = Manner::Waiting;
 }
 
 void NavAgent::MakeWay(Vec2 direction, Vec2 offset) {
@@ -145,11 +189,13 @@ void NavAgent::MakeWay(Vec2 direction, Vec2 offset) {
     if (std::abs(side) < 0.2f) side = -1;
     const Vec2 aside = RightOf(along) * (side > 0 ? 1.f : -1.f);
     _waysOut = {Normalized(aside + along * 0.5f), Normalized(-aside + along * 0.5f), along};
-    _makingWay = kMakingWay;
+    _manner = Manner::MakingWay;
+    _mannerLeft = kMakingWay;
 }
 
 void NavAgent::StepAside(float deltaTime) {
-    _makingWay -= deltaTime;
+    _mannerLeft -= deltaTime;
+    if (_mannerLeft <= 0) Go();
     const Vec2 from = OnGround(_route->Position());
     const float step = _speed * kMakingWaySpeed * deltaTime;
     for (Vec2& way : _waysOut) {
@@ -166,7 +212,7 @@ void NavAgent::StepAside(float deltaTime) {
 }
 
 bool NavAgent::IsOnTheWay() const {
-    return IsWalking() && _route->Remaining() > _stoppingDistance + kNearlyThere;
+    return IsWalking() && (!_wayRound.empty() || _route->Remaining() > _stoppingDistance + kNearlyThere);
 }
 
 bool NavAgent::IsInTheWay(Vec2 centre) const {
@@ -191,11 +237,13 @@ void NavAgent::StartGoingRound(Vec2 centre, float apart) {
     else if (!SystemOf<NavSystem>().Mesh().FreeSpotAt(FromGround(ahead)))
         side = -side;
     _round = {centre, apart, side};
-    _goingRound = kGoingRound;
+    _manner = Manner::GoingRound;
+    _mannerLeft = kGoingRound;
 }
 
 void NavAgent::GoRound(float deltaTime) {
-    _goingRound -= deltaTime;
+    _mannerLeft -= deltaTime;
+    if (_mannerLeft <= 0) Go();
     const Vec2 here = OnGround(_route->Position());
     const Vec2 away = Normalized(here - _round.centre);
     // Along the circle round them, and back out to it from where the floor pushed it.
@@ -210,8 +258,33 @@ void NavAgent::GoRound(float deltaTime) {
     if (_round.heldFor > kHeldFor) {
         _round.side = -_round.side;
         _round.heldFor = 0;
-        if (++_round.turns > 1) _goingRound = 0;
+        if (++_round.turns > 1) TakeAnotherWay();
     }
+}
+
+void NavAgent::TakeAnotherWay() {
+    Go();
+    if (_sinceLookedRound < kLookRoundAgainAfter) return;
+    _sinceLookedRound = 0;
+    const std::vector<Vec2> way =
+        SystemOf<NavSystem>().FindWayRound(*this, OnGround(_route->PointAhead(kWayRoundAhead)));
+    if (way.empty()) {
+        _manner = Manner::Waiting;
+        return;
+    }
+    // It leads past them and on to the path: whatever way it took before is walked or left behind.
+    _wayRound = way;
+    PlanOn();
+}
+
+void NavAgent::PlanOn() {
+    // A corner that cannot be reached is passed over.
+    while (!_wayRound.empty() && !_route->Plan(NextGoal())) _wayRound.erase(_wayRound.begin());
+    _path = !_wayRound.empty() || _route->Plan(_destination) ? Path::Found : Path::None;
+}
+
+Vec3 NavAgent::NextGoal() const {
+    return _wayRound.empty() ? _destination : Vec3(_wayRound.front().x, _destination.y, _wayRound.front().y);
 }
 
 /// Catches up with a changed mesh and with a node that something else has moved.
@@ -230,12 +303,21 @@ const NavAgent* NavAgent::Slide(Vec2 offset, NavSystem::Gait gait) {
     const auto moveTo = [this](Vec2 point) { _route->Slide(point - OnGround(_route->Position())); };
     // Walls first, as they turn the move, and then people.
     _route->Slide(offset);
-    const NavSystem::Hold hold = system.Allow(*this, gait, from, OnGround(_route->Position()) - from);
+    const NavSystem::Hold hold = system.Press(*this, gait, from, OnGround(_route->Position()) - from);
     if (hold.by) {
         moveTo(from);
         _route->Slide(hold.offset);
         if (system.Intrudes(*this, from, OnGround(_route->Position()))) moveTo(from);
     }
+    // Then fixtures, by its figure; the walls may turn what is left of the move into one again.
+    for (int round = 0; round < 2; ++round) {
+        const Vec2 moved = OnGround(_route->Position()) - from;
+        const Vec2 kept = system.KeepOffObstacles(*this, from, moved);
+        if (kept == moved) break;
+        moveTo(from);
+        if (round == 0) _route->Slide(kept);
+    }
+    if (system.Intrudes(*this, from, OnGround(_route->Position()))) moveTo(from);
     _movedThisFrame += FromGround(OnGround(_route->Position()) - from);
     PlaceNode();
     return hold.by;
@@ -248,6 +330,7 @@ void NavAgent::PlaceNode() {
 
 void NavAgent::Halt() {
     _path = Path::None;
+    _wayRound.clear();
     _nodePosition.reset();
     _movedThisFrame = _velocity = kZero;
     _tripTime = 0;

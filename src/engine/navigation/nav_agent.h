@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/navigation/nav_system.h"
@@ -21,7 +22,9 @@ inline constexpr float kPersonRadius = 0.3f;
 /// Keeps its node on the navigation mesh and walks it to a destination, giving way to other agents by their
 /// radii. Nobody goes further into another than `NavSystem::kTouch`: whoever walks or is moved by hand is
 /// held by whoever it meets, a walker makes way for one who goes before it and walks round one who stands,
-/// and it waits for one who stands where it is going. Switched off, it forgets its destination and leaves the
+/// takes another way where a row of people who stand shuts its own, and waits for one who stands where it is
+/// going or for those who shut every way near; of two who wait for each other, the one who does not go first
+/// makes way. Switched off, it forgets its destination and leaves the
 /// node to others, but is still walked round; switched on, it starts from where the node is.
 class NavAgent final : public Component {
 public:
@@ -72,16 +75,32 @@ private:
     void Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
     void Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime);
     bool FindFooting();
+    /// What a walker does about the people about it. Making way and going round last a while at most.
+    enum class Manner {
+        Going,       ///< On along its path, steering clear of whoever comes its way.
+        Waiting,     ///< Held by one who stands where it is going, or by those who shut every way near.
+        MakingWay,   ///< Stepping aside, off the line of one who goes before it.
+        GoingRound,  ///< Walking round one who stands in its way, till they are out of it.
+    };
+
     /// Walking, and not yet so near the destination that it has as good as arrived.
     bool IsOnTheWay() const;
+    void Go() { _manner = Manner::Going; }
     /// Steps aside for a while, in `direction`, out of the way of one who moves by `offset`.
     void MakeWay(Vec2 direction, Vec2 offset);
     void StepAside(float deltaTime);
     /// Walks round one who stands at `centre`, keeping `apart` from there, till they are out of its way.
     void StartGoingRound(Vec2 centre, float apart);
     void GoRound(float deltaTime);
+    /// Gone round in vain, or getting no nearer, it looks for a way round everybody who stands about, and
+    /// else waits.
+    void TakeAnotherWay();
+    /// Plans the way on to the next corner of the way round, or to the destination once that is walked.
+    void PlanOn();
+    /// Where its route leads now.
+    Vec3 NextGoal() const;
     bool IsInTheWay(Vec2 centre) const;
-    /// Moves it, held by others as `NavSystem::Allow` says, and tells who held it.
+    /// Moves it, held by others as `NavSystem::Press` says, and tells who held it.
     const NavAgent* Slide(Vec2 offset, NavSystem::Gait gait);
     void PlaceNode();
     void Halt();
@@ -101,9 +120,11 @@ private:
     Vec3 _velocity = kZero;
     float _tripTime = 0;
     int _serial = 0;
-    /// Where it steps while it makes way, the best first, and for how much longer.
+    Manner _manner = Manner::Going;
+    /// For how much longer it makes way or goes round, in seconds.
+    float _mannerLeft = 0;
+    /// Where it steps while it makes way, the best first.
     std::array<Vec2, 3> _waysOut{};
-    float _makingWay = 0;
     /// For how long it has hardly moved.
     float _heldFor = 0;
     struct Round {
@@ -113,9 +134,15 @@ private:
         int turns = 0;
         float heldFor = 0;
     };
-    /// Whom it walks round, and for how much longer at most.
+    /// Whom it walks round.
     Round _round;
-    float _goingRound = 0;
+    /// The corners still to pass of another way that it takes, round those who shut its own; its route
+    /// leads to the first.
+    std::vector<Vec2> _wayRound;
+    float _sinceLookedRound = 0;
+    /// How near it has come, and for how long it has come no nearer.
+    float _nearest = 0;
+    float _sinceGained = 0;
     float _sinceStraightened = 0;
 };
 

@@ -41,6 +41,15 @@ float NavPath::Length() const {
     return length;
 }
 
+Vec3 NavPath::PointAlong(float distance) const {
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const float leg = glm::distance(corners[i - 1], corners[i]);
+        if (leg >= distance) return corners[i - 1] + (corners[i] - corners[i - 1]) * (distance / leg);
+        distance -= leg;
+    }
+    return corners.empty() ? kZero : corners.back();
+}
+
 NavMesh::NavMesh()
     : _mesh(std::make_unique<dtNavMesh>()),
       _query(std::make_unique<dtNavMeshQuery>()),

@@ -26,6 +26,8 @@ struct NavPath {
     bool complete = false;      ///< False when the goal is cut off: the path then ends as near as it gets.
 
     float Length() const;
+    /// The point that far along it from the start, or the end where that is nearer.
+    Vec3 PointAlong(float distance) const;
 };
 
 /// Where the middle of an agent can be: the floors less the obstacles, with an agent's radius to spare.
@@ -42,6 +44,9 @@ public:
     void Add(Layer layer, const Footprint& footprint);
     void Remove(Layer layer, const Footprint& footprint);
     void Bake();
+
+    /// The obstacles that are there now, baked or not.
+    std::span<const Footprint> Obstacles() const { return _obstacles; }
 
     /// Counts the bakes that changed something.
     int Revision() const { return _revision; }

@@ -16,6 +16,8 @@ constexpr float kSlipReach = 0.35f + kBoxClearance;
 constexpr float kSlipStep = 0.02f;
 /// How much further a push has to get from beside than from where it stopped: half of it, or less when long.
 constexpr float kFurther = 0.05f;
+/// The share of a push that goes on from beside where nothing stops it.
+constexpr float kFree = 0.9f;
 
 }  // namespace
 
@@ -67,10 +69,15 @@ void NavRoute::Slide(Vec2 offset) {
         Straighten();
 }
 
-Vec2 NavRoute::SlipRound(Vec2 offset) const {
+Vec2 NavRoute::SlipRound(Vec2 offset, const std::function<Vec2(Vec2 from, Vec2 move)>& hold) const {
     const float length = glm::length(offset);
     const NavSpot here{Position(), _corridor.getFirstPoly()};
-    const Vec2 slid = OnGround(Reach(here, offset).position - here.position);
+    // Where a move by `by` from `from` ends, as far as the walls and then `hold` let it.
+    const auto reach = [&](NavSpot from, Vec2 by) {
+        const NavSpot to = Reach(from, by);
+        return Reach(from, hold(OnGround(from.position), OnGround(to.position - from.position)));
+    };
+    const Vec2 slid = OnGround(reach(here, offset).position - here.position);
     if (length <= 0 || glm::length(slid) >= kStopped * length) return offset;
 
     // What stops it took away the part of the push that went into it.
@@ -81,13 +88,24 @@ Vec2 NavRoute::SlipRound(Vec2 offset) const {
     const float lean = glm::dot(slid, along) < 0 ? -1.f : 1.f;
     for (float aside = kSlipStep; aside <= kSlipReach; aside += kSlipStep)
         for (const float side : {lean, -lean}) {
-            const NavSpot beside = Reach(here, along * (side * aside));
-            const Vec2 further = OnGround(Reach(beside, into * length).position - here.position) - slid;
+            const NavSpot beside = reach(here, along * (side * aside));
+            const Vec2 further = OnGround(reach(beside, into * length).position - here.position) - slid;
             if (glm::dot(further, into) < std::min(kStopped * length, kFurther)) continue;
+            // And from there the push itself goes on nearly as through open floor: round a corner, the face
+            // that stops it slants, and a way aside that runs off it would seem to get further.
+            const Vec2 past = OnGround(reach(beside, offset).position - beside.position);
+            if (glm::dot(past, offset) < kFree * length * length) continue;
             const float step = std::min(aside, length);
             return along * (side * step) + into * (length - step);
         }
     return offset;
+}
+
+Vec3 NavRoute::PointAhead(float distance) const {
+    NavPath ahead{{Position()}};
+    ahead.corners.insert(ahead.corners.end(), _corners.begin(), _corners.begin() + _cornerCount);
+    ahead.corners.push_back(End());
+    return ahead.PointAlong(distance);
 }
 
 NavSpot NavRoute::Reach(NavSpot from, Vec2 offset) const {

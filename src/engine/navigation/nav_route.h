@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <DetourPathCorridor.h>
 
@@ -26,7 +27,8 @@ public:
     void Slide(Vec2 offset);
     /// `offset`, turned to the side where the end of whatever it pushes nearly straight into is near, so that
     /// a slide by it slips round that end rather than stopping dead on it.
-    Vec2 SlipRound(Vec2 offset) const;
+    /// `hold` takes away what of a move from a point would go where the mover may not be beyond the walls.
+    Vec2 SlipRound(Vec2 offset, const std::function<Vec2(Vec2 from, Vec2 move)>& hold) const;
 
     /// Drops the coming corners that a straight line can cut. The search follows the polygons' edges, so
     /// its way over open floor has bends that nobody would walk.
@@ -38,6 +40,10 @@ public:
     /// The unit direction to the next corner.
     Vec2 Heading() const { return _heading; }
     float ToCorner() const { return _toCorner; }
+
+    /// The point of the way that far along it, or its end where that is nearer. Beyond the next few corners
+    /// it is taken as straight.
+    Vec3 PointAhead(float distance) const;
 
     /// The length of the way. Beyond the next few corners it is taken as straight.
     float Remaining() const { return _remaining; }

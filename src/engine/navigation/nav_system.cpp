@@ -1,8 +1,10 @@
 #include "engine/navigation/nav_system.h"
 
 #include "engine/core/services.h"
+#include "engine/navigation/grid_way.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_box.h"
+#include "engine/navigation/nav_route.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -14,6 +16,12 @@ constexpr float kSpare = 1e-3f;
 constexpr int kDirections = 12;
 constexpr float kSearchStep = 0.25f;
 constexpr float kFarthestSearch = 2.5f;
+constexpr float kFar = 1e6f;
+/// A way round those who stand is looked for over cells this wide, this far beyond the straight way, and
+/// keeps this much further from them than they may be come into.
+constexpr float kRoundCell = 0.2f;
+constexpr float kRoundMargin = 4.5f;
+constexpr float kRoundSpare = 0.05f;
 
 Vec2 Where(const NavAgent& agent) {
     return OnGround(agent.GetNode().Position());
@@ -77,6 +85,12 @@ void NavSystem::MakeRoom(const Footprint& area) {
     }
 }
 
+bool NavSystem::IsNearFixture(Vec2 point, float radius) const {
+    return std::ranges::any_of(_mesh.Obstacles(), [&](const Footprint& obstacle) {
+        return obstacle.DistanceTo(point) < radius - kTouch;
+    });
+}
+
 Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, const NavAgent* self) {
     if (IsClear(point, radius, self)) return point;
     Mesh();
@@ -86,7 +100,7 @@ Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, c
             const Vec3 there = point + FromGround(Vec2(std::cos(angle), std::sin(angle)) * reach);
             const std::optional<Vec3> free = _mesh.FreeSpotAt(there);
             if (!free || (area && area->DistanceTo(OnGround(there)) < radius) ||
-                !IsClear(there, radius, self))
+                !IsClear(there, radius, self) || IsNearFixture(OnGround(there), radius))
                 continue;
             // Not through a wall.
             if (_mesh.FindPath(point, there).Length() < 2 * reach) return *free;
@@ -95,7 +109,25 @@ Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, c
     return point;
 }
 
-NavSystem::Hold NavSystem::Allow(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {
+std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, Vec2 to) {
+    Mesh();
+    std::vector<const NavAgent*> standing;
+    for (const NavAgent* agent : _agents)
+        if (agent != &walker && agent->GetNode().IsActive() &&
+            (!agent->IsOnTheWay() || agent->_manner == NavAgent::Manner::Waiting))
+            standing.push_back(agent);
+    const auto isFree = [&](Vec2 point) {
+        return std::ranges::none_of(standing,
+                                    [&](const NavAgent* other) {
+                                        return glm::distance(point, Where(*other)) <
+                                               Apart(walker.Radius(), *other) + kRoundSpare;
+                                    }) &&
+               !IsNearFixture(point, walker.Radius() + kRoundSpare) && _mesh.FreeSpotAt(FromGround(point));
+    };
+    return FindGridWay(Where(walker), to, kRoundCell, kRoundMargin, isFree);
+}
+
+NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {
     Hold hold{offset};
     float held = 0;
     // Each contact takes away what of the move goes into it; as that may lead into another, a few rounds.
@@ -129,8 +161,48 @@ NavSystem::Hold NavSystem::Allow(const NavAgent& mover, Gait gait, Vec2 from, Ve
 bool NavSystem::GoesBefore(const NavAgent& first, Gait gait, const NavAgent& second) {
     if (!second.IsOnTheWay()) return false;
     if (gait == Gait::ByHand) return true;
+    // Nobody pushes aside one who is leaving where it is going for somewhere else; of those who go to one
+    // place, somebody has to go first.
+    const float apart = first.Radius() + second.Radius();
+    const Vec2 goal = OnGround(first.Destination());
+    if (first.HasPath() && glm::distance(Where(second), goal) < apart &&
+        glm::distance(OnGround(second.Destination()), goal) > apart)
+        return false;
     // The order in which they came breaks a tie, the same in every run.
     return std::pair(first.TripTime(), -first._serial) > std::pair(second.TripTime(), -second._serial);
+}
+
+Vec2 NavSystem::KeepOffObstacles(const NavAgent& mover, Vec2 from, Vec2 offset) const {
+    const std::optional<Vec2> destination =
+        mover.HasPath() ? std::optional(OnGround(mover._route->End())) : std::nullopt;
+    const float step = glm::length(offset);
+    // Out of the one that it would go deepest into, and then again, as that may lead into another. Boxes that
+    // overlap make one outline, and a corner of one that lies along the face of the other is no corner of it:
+    // out of that first, it would turn the move along the face.
+    for (int round = 0; round < 6; ++round) {
+        const Vec2 to = from + offset;
+        const Footprint* deepest = nullptr;
+        float deepestBy = 0;
+        for (const Footprint& obstacle : _mesh.Obstacles()) {
+            const float least =
+                std::min(mover.Radius() - kTouch, destination ? obstacle.DistanceTo(*destination) : kFar) -
+                kSpare;
+            const float before = obstacle.DistanceTo(from);
+            if (before > least + step) continue;
+            const float depth = std::min(least, before) - obstacle.DistanceTo(to);
+            if (depth > deepestBy) {
+                deepest = &obstacle;
+                deepestBy = depth;
+            }
+        }
+        if (!deepest) return offset;
+        // Out of it the shortest way from where the move would end.
+        constexpr float kNudge = 1e-3f;
+        const Vec2 out{deepest->DistanceTo(to + Vec2(kNudge, 0)) - deepest->DistanceTo(to - Vec2(kNudge, 0)),
+                       deepest->DistanceTo(to + Vec2(0, kNudge)) - deepest->DistanceTo(to - Vec2(0, kNudge))};
+        offset += Normalized(out) * (deepestBy + kSpare);
+    }
+    return Vec2(0.f);
 }
 
 bool NavSystem::Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const {

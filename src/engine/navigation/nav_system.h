@@ -26,9 +26,16 @@ public:
     /// Whether one of the `radius` could stand at the point without being inside anybody but `self`.
     bool IsClear(Vec3 point, float radius, const NavAgent* self = nullptr) const;
     /// The point itself where one of the `radius` could stand there, and else the nearest free floor where
-    /// one could, outside `area` when there is one; the point itself where nowhere near is.
+    /// one could, outside `area` when there is one and no nearer to a fixture than its figure may come; the
+    /// point itself where nowhere near is.
     Vec3 FindClearSpot(Vec3 point, float radius, const Footprint* area = nullptr,
                        const NavAgent* self = nullptr);
+
+    /// A way for `walker` from where it stands to `to` that keeps it clear of everybody who stands still, and
+    /// of fixtures by its figure, for when those who stand shut the way that the mesh knows: the corners of
+    /// its straight legs, `to` or the nearest clear point to it the last. Empty where they shut every way
+    /// near.
+    std::vector<Vec2> FindWayRound(const NavAgent& walker, Vec2 to);
 
     /// Moves every agent that stands in the area, or so near it that the mesh could not hold it there, to the
     /// free floor nearest to it outside where it is inside nobody, at once.
@@ -46,11 +53,19 @@ private:
         Vec2 offset{0.f};
         NavAgent* by = nullptr;  ///< Who held it most; nobody when nobody was in the way.
     };
-    /// The part of `offset`, from `from`, that takes the agent no further into anybody than it already is,
-    /// nor further than `kTouch` into anybody whom it does not yet reach. Whoever is in the way of one that
-    /// goes before them makes way.
-    Hold Allow(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset);
-    /// Whether the agent, going from `from` to `to`, comes further into somebody than `Allow` lets it.
+    /// Presses a move against those in the way: whoever the mover goes before makes way for it, and what is
+    /// left is the part of `offset`, from `from`, that takes the mover no further into anybody than it
+    /// already is, nor further than `kTouch` into anybody whom it does not yet reach.
+    Hold Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset);
+    /// The part of `offset`, from `from`, that takes the agent no nearer to an obstacle than its radius less
+    /// `kTouch`, nor than it is already where it is nearer, so that its figure is drawn no more than that
+    /// inside a fixture. A walker may come as near as its destination is, which may stand flush with one.
+    /// The mesh keeps everybody's middle the same distance from obstacles, and its outline cuts across the
+    /// rounded corners round a box by up to a cell; this keeps each by its own figure, corners too.
+    Vec2 KeepOffObstacles(const NavAgent& mover, Vec2 from, Vec2 offset) const;
+    /// Whether one of the `radius` would be drawn further than `kTouch` into a fixture there.
+    bool IsNearFixture(Vec2 point, float radius) const;
+    /// Whether the agent, going from `from` to `to`, comes further into somebody than `Press` lets it.
     bool Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const;
     /// Whether `first`, moving so, goes before `second`: the player before everybody, and otherwise who has
     /// walked longer. One who stands, or has as good as arrived, never makes way.

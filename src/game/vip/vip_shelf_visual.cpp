@@ -54,6 +54,9 @@ bool VipShelfVisual::IsSucculentVip() const {
 Task VipShelfVisual::InteractWithCustomer(VipCustomerNpc& npc) {
     _product = &dynamic_cast<Product&>(*npc.StackArea().Stackables().at(0));
     co_await StepUp(npc);
+    // The line moves up once its head has left it for the station: the front of the line is the only way
+    // there, and one who stepped onto it sooner would stand in that way.
+    vipShelf->GetNextCustomer();
     co_await TakePlant(npc);
 
     npc.Animations->PlayIdleAnimation();

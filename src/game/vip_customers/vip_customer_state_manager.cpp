@@ -110,7 +110,6 @@ void GoingToVipShelfState::ReachVipShelf(VipShelf& shelf) {
     Npc().BeingUsedVipShelf = &shelf;
     shelf.HasCustomer = true;
     Npc().OnGoingToVipShelfCompleteEvent();
-    shelf.GetNextCustomer();
 }
 
 void GoingToVipShelfState::ExitState() {

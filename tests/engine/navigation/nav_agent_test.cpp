@@ -3,7 +3,12 @@
 #include <iostream>
 #include <random>
 
+#include <fmt/format.h>
+
+#include "engine/core/services.h"
+#include "engine/navigation/nav_box.h"
 #include "engine/navigation/nav_system.h"
+#include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "support/nav_yard.h"
 #include "support/near.h"
@@ -258,8 +263,34 @@ TEST_P(NavAgents, ThoseMovedOutOfAnObstacleThatAppearsStandApart) {
     EXPECT_GE(glm::distance(Where(ann), Where(bob)), ann->Radius() + bob->Radius() - NavSystem::kTouch);
 }
 
+TEST_P(NavAgents, OneWiderThanTheMeshKeepsOffFixturesByItsRadiusCornersTooAndStillReachesASpotFlushWithOne) {
+    // A figure that reaches 0.5 out walks round the shelf's corners, where the outline of the free floor cuts
+    // across, and then up to a spot as near the shelf as the mesh lets anybody stand.
+    world.NodeAt("Shelf").SetActive(true);
+    world.AddFile("templates/wide.json", R"({"components": {"NavAgent": {"radius": 0.5}}})");
+    Node& figure =
+        Scene::Current().Instantiate(Service<Assets>().Load<Template>("wide"), {-3, 0, 0}, kNoRotation);
+    NavAgent& agent = figure.Require<NavAgent>();
+    const Footprint shelf = world.NodeAt("Shelf").Require<NavObstacle>().WorldFootprint();
+    float nearest = 10;
+    agent.SetDestination({3, 0, 0});
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            nearest = std::min(nearest, shelf.DistanceTo(OnGround(figure.Position())));
+            return HasArrived(agent);
+        },
+        10));
+    EXPECT_GE(nearest, agent.Radius() - NavSystem::kTouch - 2e-3f);
+
+    // Its spot may be as near as it comes.
+    const Vec3 flush(-1 - kBoxClearance, 0, 0);
+    agent.SetDestination(flush);
+    EXPECT_TRUE(world.RunUntil([&] { return HasArrived(agent); }, 10));
+    EXPECT_LT(glm::distance(figure.Position(), flush), 0.1f);
+}
+
 /// A wall across the floor at z = 0 with a doorway 1.3 wide, a shelf against it with three people standing at
-/// its front 1.05 apart, and two walkers.
+/// its front 1.05 apart, two more standing out of the way, and two walkers.
 struct NavManners : testing::TestWithParam<int> {
     NavManners() {
         world.Load(R"([
@@ -271,6 +302,8 @@ struct NavManners : testing::TestWithParam<int> {
             {"name": "Stand0", "position": [-1.05, 0, -4.8], "components": {"NavAgent": {}}},
             {"name": "Stand1", "position": [0, 0, -4.8], "components": {"NavAgent": {}}},
             {"name": "Stand2", "position": [1.05, 0, -4.8], "components": {"NavAgent": {}}},
+            {"name": "Stand3", "position": [-10, 0, 10], "components": {"NavAgent": {}}},
+            {"name": "Stand4", "position": [-11, 0, 10], "components": {"NavAgent": {}}},
             {"name": "Ann", "components": {"NavAgent": {}}},
             {"name": "Bob", "components": {"NavAgent": {}}}])");
         ann = &world.At<NavAgent>("Ann");
@@ -320,6 +353,53 @@ TEST_P(NavManners, WalkersGetPastPeopleStandingAtAShelfAndBetweenThem) {
     bob->Warp({0.5f, 0, -3});
     bob->SetDestination({0, 0, 2});
     EXPECT_LE(RunUntilBothArrive(8), NavSystem::kTouch + 1e-3f);
+}
+
+TEST_P(NavManners, ARowOfPeopleWhoStandIsWalkedRoundByItsEndAndOneWhoShutsTheOnlyWayIsWaitedFor) {
+    // The five stand in a row out from the wall, too near each other for anybody to pass between them.
+    for (int i = 0; i < 5; ++i) world.At<NavAgent>(fmt::format("Stand{}", i)).Warp({3, 0, -0.8f - 0.9f * i});
+    ann->Warp({1.5f, 0, -1.5f});
+    ann->SetDestination({4.5f, 0, -1.5f});
+    bob->Warp({8, 0, -8});
+    bob->SetDestination({8, 0, -9});
+    EXPECT_LE(RunUntilBothArrive(10), NavSystem::kTouch + 1e-3f);
+
+    // One in the middle of the doorway leaves room on neither side of him.
+    NavAgent& doorman = world.At<NavAgent>("Stand0");
+    doorman.Warp(kZero);
+    ann->Warp({0, 0, -3});
+    ann->SetDestination({0, 0, 3});
+    float deepest = 0;
+    for (int frame = 0; frame < 4 * GetParam(); ++frame) {
+        world.Step();
+        deepest =
+            std::max(deepest, ann->Radius() + doorman.Radius() - glm::distance(Where(ann), Where(&doorman)));
+    }
+    EXPECT_LE(deepest, NavSystem::kTouch + 1e-3f);
+    EXPECT_LT(Where(ann).z, 0) << "she waits on her side of him";
+    doorman.Warp({-3, 0, -3});
+    EXPECT_LE(RunUntilBothArrive(5), NavSystem::kTouch + 1e-3f);
+}
+
+TEST_P(NavManners, ManyWhoGoToOnePlaceGetThereOneAfterTheOther) {
+    // As shoppers leave by one door: whoever gets there is gone.
+    const Vec3 door(6, 0, -8);
+    std::vector<NavAgent*> leaving;
+    for (int i = 0; i < 5; ++i) {
+        NavAgent& agent = world.At<NavAgent>(fmt::format("Stand{}", i));
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / 5;
+        agent.Warp(door + 1.5f * Vec3(std::cos(angle), 0, std::sin(angle)));
+        agent.SetDestination(door);
+        leaving.push_back(&agent);
+    }
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            for (NavAgent* agent : leaving)
+                if (agent->GetNode().IsActive() && HasArrived(*agent)) agent->GetNode().SetActive(false);
+            return std::ranges::none_of(leaving,
+                                        [](const NavAgent* agent) { return agent->GetNode().IsActive(); });
+        },
+        20));
 }
 
 TEST_P(NavManners, OneMovedByHandPushesWalkersAsideButIsHeldByThoseWhoStand) {

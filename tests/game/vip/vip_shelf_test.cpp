@@ -161,7 +161,9 @@ TEST(VipUpgrade, OneWhoStandsOnTheStationsSpotHoldsTheCustomerUpOnlyAMoment) {
             nearest = std::min(nearest, DistanceOnGround(vip.GetNode(), player.GetNode()));
             return IsLeaving(vip);
         });
-        EXPECT_LT(Time::Now() - start, 9.15 + 1.5);
+        // A moment's wait, and the few steps to beside him and back, which his figure and the VIP's make
+        // nearly a metre.
+        EXPECT_LT(Time::Now() - start, 9.15 + 2);
         EXPECT_GE(nearest, vip.Agent->Radius() + player.Radius() - NavSystem::kTouch - 1e-3f);
         EXPECT_EQ(player.GetNode().Position(), stood) << "he is left where he stands";
         EXPECT_EQ(PlantOf(vip).GetPoolIndex(), 4 + plain.AltIdx);

@@ -40,6 +40,10 @@ constexpr float kInTheWayWithin = 1;
 constexpr float kInTheWayAhead = 0.3f;
 /// Off the goal of somebody who walks to where it stands.
 constexpr float kMakingWay = 1.2f;
+/// Held this long, it looks for another way round those who stand in its own, past them to the point of its
+/// path this far on.
+constexpr float kLookRoundAfter = 1;
+constexpr float kWayRoundAhead = 5;
 constexpr float kLeastClearance = 0.1f;
 constexpr float kMostClearance = 0.6f;
 
@@ -64,16 +68,19 @@ Routine Pilot::WalkTo(Vec3 goal) {
     std::vector<Vec3> corners;
     std::size_t next = 0;
     double plannedAt = 0;
-    float nearest = glm::distance(Position(), goal);
+    /// Up to which corner it walks another way round those who stand in its own, and plans nothing afresh.
+    std::size_t wayRoundEnds = 0;
+    float nearest = std::numeric_limits<float>::max();
     float stillFor = 0;
     Sidestep sidestep;
     for (float walked = 0; walked < kGiveUpAfter;) {
         if (!_finger.IsDown()) co_await TakeStick();
-        if (corners.empty() || Time::Now() > plannedAt + kLookAgainAfter) {
+        if (corners.empty() || (next > wayRoundEnds && Time::Now() > plannedAt + kLookAgainAfter)) {
             // No one clearance suits both a slow frame rate and a narrow gap, but some try will.
             corners = WithClearance(NavSystem::FindPath(Position(), goal).corners,
                                     Between(kLeastClearance, kMostClearance));
             next = 1;
+            wayRoundEnds = 0;
             plannedAt = Time::Now();
             sidestep.nearest = std::numeric_limits<float>::max();
         }
@@ -91,9 +98,29 @@ Routine Pilot::WalkTo(Vec3 goal) {
         _longestWalk = std::max(_longestWalk, walked);
 
         const float distance = glm::distance(Position(), goal);
-        stillFor = distance < nearest - kLeastGain ? 0 : stillFor + Time::Delta();
-        nearest = std::min(nearest, distance);
+        // What it has still to walk.
+        NavPath ahead{{Position()}};
+        ahead.corners.insert(ahead.corners.end(), corners.begin() + static_cast<std::ptrdiff_t>(next),
+                             corners.end());
+        stillFor = ahead.Length() < nearest - kLeastGain ? 0 : stillFor + Time::Delta();
+        nearest = std::min(nearest, ahead.Length());
         if (distance < kBlockedNear && stillFor > kBlockedFor) co_return;
+        if (stillFor > kLookRoundAfter && next > wayRoundEnds) {
+            const Vec3 past = ahead.PointAlong(kWayRoundAhead);
+            const std::vector<Vec2> way = SystemOf<NavSystem>().FindWayRound(_player.Agent(), OnGround(past));
+            if (!way.empty()) {
+                std::vector<Vec3> round{Position()};
+                for (const Vec2 corner : way) round.push_back(Vec3(corner.x, goal.y, corner.y));
+                const std::vector<Vec3> rest = NavSystem::FindPath(round.back(), goal).corners;
+                round.insert(round.end(), rest.begin() + std::min<std::size_t>(1, rest.size()), rest.end());
+                corners = std::move(round);
+                next = 1;
+                wayRoundEnds = way.size();
+                nearest = std::numeric_limits<float>::max();
+                stillFor = 0;
+                continue;
+            }
+        }
         // Held in a knot of people, a person backs out of it and tries again.
         if (stillFor > kBackOutAfter) {
             const Vec3 back = Position() - corners[next];
@@ -104,8 +131,9 @@ Routine Pilot::WalkTo(Vec3 goal) {
                 walked += Time::Delta();
             }
             stillFor = 0;
-            nearest = glm::distance(Position(), goal);
+            nearest = std::numeric_limits<float>::max();
             corners.clear();
+            wayRoundEnds = 0;
         }
     }
 }
