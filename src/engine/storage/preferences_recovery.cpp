@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -23,6 +24,28 @@ namespace {
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// How many names a file of the save tries before it gives up, when something else stands at each.
+constexpr int kNamesTried = 10;
+
+/// The `number`th name that a file of the save may take: `path` with `stem` and `tail`, and from the second
+/// on with the number after the stem.
+std::string NameOf(const std::string& path, std::string_view stem, int number, std::string_view tail = {}) {
+    return number == 1 ? fmt::format("{}{}{}", path, stem, tail)
+                       : fmt::format("{}{}{}{}", path, stem, number, tail);
+}
+
+/// Whether anything stands at `path`, be it only a link to nothing or to itself.
+bool Stands(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+/// Whether a file of its own stands at `path`, rather than nothing, a link or anything else.
+bool IsOwnFile(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 Database Open(const std::string& path, int flags) {
     sqlite3* database = nullptr;
@@ -195,17 +218,25 @@ void Visit(sqlite3* database, const RecordVisit& visit) {
     if (database) PreferencesFile::ReadAll(database, visit);
 }
 
-/// Where a replacement for a damaged save is written before it takes the save's place.
-std::string ReplacementPath(const std::string& path) {
-    return path + ".restored.tmp";
+/// A name where a replacement for a damaged save may be written before it takes the save's place.
+std::string ReplacementPath(const std::string& path, int number) {
+    return NameOf(path, ".restored", number, ".tmp");
 }
 
-/// A name beside the save that nothing has taken yet.
+/// The replacement that an earlier start left, or nothing.
+std::string LeftReplacementPath(const std::string& path) {
+    for (int number = 1; number <= kNamesTried; ++number)
+        if (std::string replacement = ReplacementPath(path, number); IsOwnFile(replacement))
+            return replacement;
+    return {};
+}
+
+/// A name beside the save that nothing has taken yet, nor the files of its log.
 std::string AsidePath(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside) || std::filesystem::exists(aside + "-wal"); ++copy)
-        aside = fmt::format("{}.damaged{}", path, copy);
-    return aside;
+    for (int number = 1;; ++number)
+        if (std::string aside = NameOf(path, ".damaged", number);
+            !Stands(aside) && !Stands(aside + "-wal") && !Stands(aside + "-shm"))
+            return aside;
 }
 
 /// Keeps the save at `path` under a new name while it stays in place, and moves its log aside with it: the
@@ -218,8 +249,7 @@ std::optional<std::string> KeepAside(const std::string& path) {
     if (link(path.c_str(), aside.c_str()) != 0 && !std::filesystem::copy_file(path, aside, error))
         return std::nullopt;
     for (const char* suffix : {"-wal", "-shm"})
-        if (std::filesystem::exists(path + suffix, error) &&
-            std::rename((path + suffix).c_str(), (aside + suffix).c_str()) != 0)
+        if (Stands(path + suffix) && std::rename((path + suffix).c_str(), (aside + suffix).c_str()) != 0)
             return std::nullopt;
     SyncFolderOf(path);
     return aside;
@@ -254,22 +284,26 @@ bool CopyAtStartHoldsRecords(const std::string& path) {
 bool IsReplacementLeft(const std::string& path) {
     // Saves of an older version were built under two names.
     RemoveDatabase(path + ".salvaged.tmp");
-    const std::string replacement = ReplacementPath(path);
-    if (!std::filesystem::exists(replacement)) return false;
-    // It is only ever renamed into place once it is whole, and a start that stopped while writing it leaves
-    // it empty.
-    if (const Copy left = ReadIntoMemory(replacement); left.isWhole && left.records > 0) return true;
-    RemoveDatabase(replacement);
+    for (int number = 1; number <= kNamesTried; ++number) {
+        const std::string replacement = ReplacementPath(path, number);
+        if (!Stands(replacement)) continue;
+        // It is only ever renamed into place once it is whole, and a start that stopped while writing it
+        // leaves it empty. Whatever else stands at its name is not the game's.
+        if (const Copy left = IsOwnFile(replacement) ? ReadIntoMemory(replacement) : Copy{};
+            left.isWhole && left.records > 0)
+            return true;
+        RemoveDatabase(replacement);
+    }
     return false;
 }
 
 Recovery ReplaceDamaged(const std::string& path, std::string_view what, const RecordVisit& visit) {
-    const std::string replacement = ReplacementPath(path);
+    std::string replacement = LeftReplacementPath(path);
     Copy salvaged = ReadIntoMemory(path);
     Copy restored = ReadIntoMemory(CopyAtStartPath(path));
     // What an earlier start wrote before it stopped was read from this save and its log, which may since be
     // gone.
-    Copy left = std::filesystem::exists(replacement) ? ReadIntoMemory(replacement) : Copy{};
+    Copy left = replacement.empty() ? Copy{} : ReadIntoMemory(replacement);
     // Of two saves that hold as many records, the one read from the damaged file is the later.
     const bool isRestored = restored.records > std::max(salvaged.records, left.records);
     const bool isLeftChosen =
@@ -289,9 +323,14 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
             .isDiskFull = isDiskFull,
         };
     };
-    if (chosen.records > 0 && !isLeftChosen)
-        if (const Written written = WriteOut(chosen.database.get(), replacement); written != Written::Yes)
+    if (chosen.records > 0 && !isLeftChosen) {
+        // A name that something else holds is passed over for the next.
+        Written written = Written::No;
+        for (int number = 1; number <= kNamesTried && written == Written::No; ++number)
+            written = WriteOut(chosen.database.get(), replacement = ReplacementPath(path, number));
+        if (written != Written::Yes)
             return playInMemory("its replacement cannot be written", written == Written::NotForWantOfRoom);
+    }
     const std::optional<std::string> aside = KeepAside(path);
     if (!aside) return playInMemory("it cannot be kept aside");
     const std::string kept =

@@ -381,6 +381,44 @@ TEST_F(Storage, ADamagedSaveThatCannotBeReplacedStaysWhereItIs) {
     EXPECT_EQ(folder.Read("preferences.sqlite.damaged"), damaged);
 }
 
+/// Things that may stand at a name of the save's folder where the game would put a file of its own.
+const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+} kThingsInTheWay[] = {
+    {"a link to itself", [](const std::string& at) { std::filesystem::create_symlink(at, at); }},
+    {"a link to nothing", [](const std::string& at) { std::filesystem::create_symlink(at + ".gone", at); }},
+    {"a folder with a file in it",
+     [](const std::string& at) { std::filesystem::create_directories(at + "/somebody's"); }},
+    {"a pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+};
+
+TEST_F(Storage, NothingAtTheNamesOfARecoveryStopsIt) {
+    alarm(60);
+    for (const char* suffix :
+         {".restored.tmp", ".restored.tmp-journal", ".damaged", ".damaged-wal", ".damaged-shm"})
+        for (const auto& thing : kThingsInTheWay) {
+            SCOPED_TRACE(fmt::format("{} at {}", thing.name, suffix));
+            for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+                std::filesystem::remove_all(file.path());
+            SaveShelves(path, 10);
+            folder.Write("preferences.sqlite", Scribbled(folder.Read("preferences.sqlite"), 0, 100));
+            thing.make(path + suffix);
+            EXPECT_NO_THROW({
+                {
+                    Preferences preferences(path);
+                    EXPECT_EQ(preferences.GetInt("shelves"), 10);
+                    EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("The save was damaged"));
+                    preferences.SetInt("money", 5);
+                    preferences.Commit();
+                    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+                }
+                EXPECT_EQ(Preferences(path).GetInt("money"), 5);
+            });
+        }
+    alarm(0);
+}
+
 TEST_F(Storage, FilesThatAreNoFilesAreRefusedAtOnce) {
     // A pipe that nobody writes to holds whoever opens it for ever: the alarm ends a test that waits.
     alarm(20);
