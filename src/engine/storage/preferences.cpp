@@ -32,6 +32,8 @@ Preferences::Preferences(const std::string& path) : _path(path) {
 }
 
 void Preferences::Start() {
+    // Before SQLite sees either.
+    for (const std::string& database : {_path, CopyAtStartPath(_path)}) SetJournalAside(database);
     const RecordVisit take = std::bind_front(&Preferences::Keep, this);
     // What is wrong with the save, when it has to be replaced, and what the log says of it.
     std::string_view what;
@@ -187,6 +189,9 @@ void Preferences::Write() {
 }
 
 void Preferences::Open() {
+    if (const std::error_code error = SetJournalAside(_path))
+        throw UnusableFile(_path + "-journal", true,
+                           fmt::format("it cannot be moved aside: {}", error.message()));
     // SQLite would wait on whatever stands in their place, and report their rights only at the first write.
     for (const char* suffix : kFilesOfTheSave) OpenRegularFile(_path + suffix, true);
     std::error_code error;

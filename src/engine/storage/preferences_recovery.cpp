@@ -165,11 +165,13 @@ struct Copy {
 };
 
 /// The database at `path`, for reading alone. On a full disk or without rights, the files that its log needs
-/// may not be made: then it is read as it stands, without its log.
+/// may not be made: then it is read as it stands, without its log. So is it beside a journal that could not
+/// be moved aside.
 Database OpenForReading(const std::string& path) {
-    if (Database database = Open(path, SQLITE_OPEN_READONLY);
-        database && Run(database.get(), "SELECT count(*) FROM sqlite_schema"))
-        return database;
+    if (!Stands(path + "-journal"))
+        if (Database database = Open(path, SQLITE_OPEN_READONLY);
+            database && Run(database.get(), "SELECT count(*) FROM sqlite_schema"))
+            return database;
     std::string uri = "file:";
     for (const char c : path)
         uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
@@ -275,6 +277,18 @@ void KeepCopyAtStart(const std::string& path) {
     RemoveDatabase(temporary);
     Log::Warning(fmt::format(
         "Cannot keep a copy of the saved game as {}; the one from an earlier start stays.", copy));
+}
+
+std::error_code SetJournalAside(const std::string& path) {
+    const std::string journal = path + "-journal";
+    if (!Stands(journal)) return {};
+    std::string aside;
+    for (int number = 1; Stands(aside = NameOf(journal, ".foreign", number)); ++number) continue;
+    if (std::rename(journal.c_str(), aside.c_str()) != 0) return {errno, std::generic_category()};
+    SyncFolderOf(path);
+    Log::Warning(
+        fmt::format("Moved {} aside as {}, unread: it is no journal of this database.", journal, aside));
+    return {};
 }
 
 bool CopyAtStartHoldsRecords(const std::string& path) {

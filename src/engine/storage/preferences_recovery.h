@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/storage/preferences_file.h"
 
@@ -15,6 +16,11 @@ std::string CopyAtStartPath(const std::string& path);
 /// Replaces the copy of the save at `path` by the save as it is now, unless the copy holds more records. A
 /// failure is logged and leaves the older copy.
 void KeepCopyAtStart(const std::string& path);
+
+/// Moves aside, unread, whatever stands where a rollback journal of the database at `path` would. Neither the
+/// save, which keeps its log in another form, nor its copy, which is written whole, has a journal of its own,
+/// and SQLite would roll another database's into them. Gives why it cannot be moved, if it cannot.
+std::error_code SetJournalAside(const std::string& path);
 
 /// Whether the copy of the save at `path` holds any record.
 bool CopyAtStartHoldsRecords(const std::string& path);

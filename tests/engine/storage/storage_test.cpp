@@ -6,7 +6,9 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -68,6 +70,32 @@ private:
 
     std::string _path;
     bool _isMounted = false;
+};
+
+/// Makes the file at `path` immutable while this exists, as `chattr +i` does: not even root may then change,
+/// rename or remove it. That takes root, and a file system that keeps the flag.
+class Immutable {
+public:
+    explicit Immutable(const std::string& path) : _file(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        _isSet = _file >= 0 && SetFlag(true);
+    }
+    ~Immutable() {
+        if (_isSet) SetFlag(false);
+        close(_file);
+    }
+
+    bool IsSet() const { return _isSet; }
+
+private:
+    bool SetFlag(bool isSet) const {
+        int flags = 0;
+        if (ioctl(_file, FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = isSet ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(_file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int _file;
+    bool _isSet = false;
 };
 
 class Storage : public testing::Test {
@@ -450,6 +478,108 @@ TEST_F(Storage, FilesThatAreNoFilesAreRefusedAtOnce) {
     EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
     EXPECT_EQ(preferences.FailureCause(), "preferences.sqlite-wal: it is not a regular file");
     alarm(0);
+}
+
+/// A rollback journal that another database left when a program stopped halfway through its transaction, as
+/// a later opening of that database would roll back.
+std::string HotJournalOfAnotherDatabase(const std::string& path) {
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    // A cache of one page writes the changed pages out before the commit, and the journal first.
+    sqlite3_exec(other,
+                 "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; CREATE TABLE preferences(key TEXT PRIMARY "
+                 "KEY, value); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO preferences SELECT 'other' || i, i FROM n; BEGIN; UPDATE preferences SET value "
+                 "= randomblob(300)",
+                 nullptr, nullptr, nullptr);
+    std::ifstream journal(path + "-journal", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(journal), {}};
+    sqlite3_close(other);
+    return text;
+}
+
+TEST_F(Storage, ARollbackJournalBesideTheSaveOrItsCopyIsMovedAsideUnread) {
+    alarm(60);
+    const std::string hot = HotJournalOfAnotherDatabase(temp.PathOf("other.sqlite"));
+    ASSERT_GT(hot.size(), 4096u);
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } journals[] = {
+        {"a pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"the journal of another database", [&](const std::string& at) { std::ofstream(at) << hot; }},
+        {"a socket",
+         [](const std::string& at) {
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX};
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
+             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(listener);
+         }},
+    };
+    for (const char* database : {"preferences.sqlite", "preferences.sqlite.at-start"})
+        for (const auto& journal : journals) {
+            SCOPED_TRACE(fmt::format("{} beside {}", journal.name, database));
+            for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+                if (file.path().filename().string().starts_with("preferences")) std::filesystem::remove(file);
+            SaveShelves(path, 300);
+            const std::string at = temp.PathOf(database) + "-journal";
+            journal.make(at);
+            {
+                Preferences preferences(path);
+                EXPECT_EQ(preferences.GetInt("shelf299"), 299);
+                preferences.SetInt("money", 5);
+                preferences.Commit();
+                EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+            }
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(at)));
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(at + ".foreign")));
+            if (journal.name == journals[1].name) {
+                EXPECT_EQ(folder.Read(fmt::format("{}-journal.foreign", database)), hot);
+            }
+            EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+            const Preferences preferences(path);
+            EXPECT_EQ(preferences.GetInt("shelf299"), 299);
+            EXPECT_EQ(preferences.GetInt("money"), 5);
+        }
+    alarm(0);
+}
+
+TEST_F(Storage, AFileOfTheSaveThatCannotBeUsedIsNamedAsTheCause) {
+    const std::string hot = HotJournalOfAnotherDatabase(temp.PathOf("other.sqlite"));
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Immutable>()> make;
+        const char* cause;
+    } cases[] = {
+        {"a link to nothing as its log",
+         [&] {
+             std::filesystem::create_symlink(temp.PathOf("gone"), path + "-wal");
+             return nullptr;
+         },
+         "preferences.sqlite-wal: it is a link to nothing"},
+        {"a journal that cannot be moved",
+         [&] {
+             std::ofstream(path + "-journal") << hot;
+             return std::make_unique<Immutable>(path + "-journal");
+         },
+         "preferences.sqlite-journal: it cannot be moved aside: Operation not permitted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveShelves(path, 300);
+        std::unique_ptr<Immutable> immutable = c.make();
+        if (immutable && !immutable->IsSet()) continue;
+        {
+            Preferences preferences(path);
+            EXPECT_EQ(preferences.GetInt("shelves"), 300);
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
+            EXPECT_EQ(preferences.FailureCause(), c.cause);
+        }
+        immutable.reset();
+        for (const char* suffix : {"-wal", "-journal"}) std::filesystem::remove(path + suffix);
+        EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+    }
 }
 
 TEST_F(Storage, ASaveOfAnotherUserIsReadAndNamedAsTheCauseThatItCannotBeWritten) {
