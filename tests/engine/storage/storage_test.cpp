@@ -1,9 +1,14 @@
+#include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
@@ -22,6 +27,31 @@
 #include "engine/storage/preferences_recovery.h"
 #include "engine/storage/regular_file.h"
 #include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+/// The one file that the disk cannot open now, as a bad sector under its inode can make it.
+std::string unreadableFile;
+
+}  // namespace
+}  // namespace engine
+
+extern "C" int open(const char* path, int flags, ...) {
+    static const auto systemOpen = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    std::va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
+    if (!engine::unreadableFile.empty() && engine::unreadableFile == path) {
+        errno = EIO;
+        return -1;
+    }
+    return systemOpen(path, flags, mode);
+}
+
+// SQLite opens its files by the other name of the same call.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 namespace engine {
 namespace {
@@ -252,6 +282,97 @@ TEST_F(Storage, ADamagedPageCostsTheRecordsOnItOrTheRunSinceTheLastStartWhicheve
     }
 }
 
+TEST_F(Storage, ADamagedIndexOfTheKeysIsMendedFromTheTableAndCostsNothingOfTheLastRun) {
+    {
+        Preferences preferences(path);
+        for (int shelf = 0; shelf < 20; ++shelf) preferences.SetInt(fmt::format("shelf{}", shelf), shelf);
+        preferences.SetString("CurrencySaveData", "money 10");
+        preferences.SetString("HrUpgradesSavaData", "office 1");
+    }
+    // The copy of this start holds as many records as the save, one of them older.
+    { Preferences(path).SetString("CurrencySaveData", "money 20"); }
+    const std::string sound = folder.Read("preferences.sqlite");
+    const std::size_t pageSize = std::stoul(Query("PRAGMA page_size").at(0));
+    const std::size_t index =
+        std::stoul(Query("SELECT rootpage FROM sqlite_schema WHERE type = 'index'").at(0)) - 1;
+    const std::string office = Query("SELECT rowid FROM preferences WHERE key = 'HrUpgradesSavaData'").at(0);
+
+    // In a small save each key of the index is followed by its record's rowid, in one byte from 2 to 127.
+    std::string wrongRowid = sound;
+    const std::size_t wallet = wrongRowid.find("CurrencySaveData", index * pageSize);
+    ASSERT_LT(wallet, (index + 1) * pageSize);
+    wrongRowid[wallet + std::strlen("CurrencySaveData")] = static_cast<char>(std::stoi(office));
+    const struct {
+        const char* name;
+        std::string file;
+    } damages[] = {
+        {"one wrong rowid, which a quick check passes", wrongRowid},
+        {"a scribbled page of the index", Scribbled(sound, index * pageSize, pageSize)},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        folder.Write("preferences.sqlite", damage.file);
+        {
+            Preferences preferences(path);
+            EXPECT_EQ(preferences.RecoveryNotice(),
+                      "The save was damaged: the game goes on from what could be read");
+            EXPECT_EQ(preferences.GetString("CurrencySaveData"), "money 20");
+            preferences.SetString("CurrencySaveData", "money 30");
+        }
+        const Preferences preferences(path);
+        EXPECT_EQ(preferences.GetString("CurrencySaveData"), "money 30");
+        EXPECT_EQ(preferences.GetString("HrUpgradesSavaData"), "office 1");
+        EXPECT_EQ(preferences.GetInt("shelf19"), 19);
+        EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+    }
+}
+
+TEST_F(Storage, ASaveThatHoldsMoreThanTheGamesTableIsMendedByItsRowsIntoAFileOfTheGamesOwn) {
+    constexpr const char* kTable = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+    constexpr const char* kRows =
+        "INSERT INTO preferences VALUES ('CurrencySaveData', 'money 10'), ('area', 'bought')";
+    const struct {
+        const char* name;
+        std::string save;
+    } foreign[] = {
+        {"a trigger that sells the area back at each save of the wallet",
+         fmt::format(
+             "{}; {}; CREATE TRIGGER sell AFTER UPDATE ON preferences WHEN new.key = 'CurrencySaveData' "
+             "BEGIN UPDATE preferences SET value = 'unbought' WHERE key = 'area'; END",
+             kTable, kRows)},
+        {"a trigger that refuses every write",
+         fmt::format(
+             "{}; {}; CREATE TRIGGER refuse BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'not "
+             "now'); END",
+             kTable, kRows)},
+        {"a column that the game does not fill",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, since NOT NULL); INSERT INTO preferences "
+         "VALUES "
+         "('CurrencySaveData', 'money 10', 1), ('area', 'bought', 1)"},
+        {"a table without rowids", fmt::format("{} WITHOUT ROWID; {}", kTable, kRows)},
+    };
+    for (const auto& save : foreign) {
+        SCOPED_TRACE(save.name);
+        for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+            std::filesystem::remove(file);
+        Query(fmt::format("PRAGMA journal_mode=WAL; {}", save.save).c_str());
+        {
+            Preferences preferences(path);
+            EXPECT_EQ(preferences.GetString("CurrencySaveData"), "money 10");
+            preferences.SetString("CurrencySaveData", "money 20");
+            preferences.SetInt("shelf", 1);
+            preferences.Commit();
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+        }
+        EXPECT_THAT(StoredRows(), ElementsAre("CurrencySaveData='money 20'", "area='bought'", "shelf=1"));
+        EXPECT_THAT(Query("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL"),
+                    ElementsAre("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)"));
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+        { const Preferences copied(path); }
+        EXPECT_THAT(Preferences(CopyAtStartPath(path)).GetString("area"), "bought");
+    }
+}
+
 TEST_F(Storage, AFailedCommitIsLoggedOnceAndTriedAgain) {
     Preferences preferences(path);
     preferences.SetInt("money", 5);
@@ -332,6 +453,8 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
     const std::function<void()> losses[] = {
         [&] { std::filesystem::resize_file(path, 0); },
         [&] { std::filesystem::remove(path); },
+        // A sound database, as another program can leave it.
+        [&] { Query("DELETE FROM preferences"); },
     };
     for (const auto& lose : losses) {
         SaveShelves(path, 20);
@@ -358,6 +481,15 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
     EXPECT_EQ(Preferences(path).GetInt("shelves"), 1);
     EXPECT_EQ(Preferences(CopyAtStartPath(path)).GetInt("shelves"), 20);
 
+    // Nor does an older save that holds as many records, as a backup put back can be.
+    SaveShelves(path, 20);
+    const std::string older = folder.Read("preferences.sqlite");
+    { Preferences(path).SetInt("shelves", 30); }
+    { const Preferences copied(path); }
+    folder.Write("preferences.sqlite", older);
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 20);
+    EXPECT_EQ(Preferences(CopyAtStartPath(path)).GetInt("shelves"), 30);
+
     // Deleting the folder starts again.
     for (const auto& file : std::filesystem::directory_iterator(temp.Path())) std::filesystem::remove(file);
     EXPECT_FALSE(Preferences(path).HasKey("shelves"));
@@ -366,6 +498,19 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
 TEST_F(Storage, WhatAnInterruptedRecoveryLeftIsUsedIfWholeAndRemovedIfNot) {
     SaveShelves(path, 10);
     const std::string replacement = path + ".restored.tmp";
+    // Beside a sound save it is stale, however many records it holds.
+    {
+        Preferences leftover(replacement);
+        for (int shelf = 0; shelf < 11; ++shelf) leftover.SetInt(fmt::format("shelf{}", shelf), -1);
+    }
+    {
+        const Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelf9"), 9);
+        EXPECT_EQ(preferences.RecoveryNotice(), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(replacement));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+
     {
         Preferences leftover(replacement);
         for (int shelf = 0; shelf < 15; ++shelf) leftover.SetInt(fmt::format("shelf{}", shelf), shelf);
@@ -385,6 +530,62 @@ TEST_F(Storage, WhatAnInterruptedRecoveryLeftIsUsedIfWholeAndRemovedIfNot) {
     EXPECT_TRUE(Preferences(path).HasKey("shelf14"));
     EXPECT_FALSE(std::filesystem::exists(replacement));
     EXPECT_FALSE(std::filesystem::exists(replacement + "-journal"));
+}
+
+TEST_F(Storage, AFileThatCannotBeReadNowIsLeftAsItIsForTheNextStart) {
+    const std::string copy = CopyAtStartPath(path);
+    const std::string replacement = path + ".restored.tmp";
+    // A save of 20 shelves and its copy.
+    const auto saveAnew = [&] {
+        for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+            std::filesystem::remove(file);
+        SaveShelves(path, 20);
+        const Preferences copied(path);
+    };
+    // One run while `unreadable` cannot be opened, until the disk reads it again halfway.
+    const auto play = [&](const std::string& unreadable, int shelves) {
+        unreadableFile = unreadable;
+        Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelves"), shelves);
+        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
+        EXPECT_EQ(preferences.FailureCause(), std::filesystem::path(unreadable).filename().string() +
+                                                  " cannot be read (Input/output error)");
+        EXPECT_EQ(preferences.RecoveryNotice(), "The save could not be read: it is left for the next start");
+        unreadableFile.clear();
+        // What is played here is not written, as it may not be the latest game.
+        preferences.SetInt("shelves", 1);
+        for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+    };
+
+    // An empty save is not taken for a new game while its copy cannot be read.
+    saveAnew();
+    std::filesystem::resize_file(path, 0);
+    play(copy, 0);
+    EXPECT_EQ(std::filesystem::file_size(path), 0);
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 20);
+
+    // Nor is a replacement that an earlier start left removed. Though it holds less than the copy, it is
+    // later.
+    saveAnew();
+    { Preferences(replacement).SetInt("shelves", 30); }
+    std::filesystem::remove(path);
+    play(replacement, 20);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 30);
+
+    // A save that cannot be read is played from its copy.
+    saveAnew();
+    { Preferences(path).SetInt("shelves", 30); }
+    const std::string save = folder.Read("preferences.sqlite");
+    play(path, 20);
+    EXPECT_EQ(folder.Read("preferences.sqlite"), save);
+
+    // A copy that cannot be read stays, though the save is later.
+    const std::string kept = folder.Read("preferences.sqlite.at-start");
+    unreadableFile = copy;
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 30);
+    unreadableFile.clear();
+    EXPECT_EQ(folder.Read("preferences.sqlite.at-start"), kept);
 }
 
 TEST_F(Storage, ADamagedSaveThatCannotBeReplacedStaysWhereItIs) {
