@@ -39,14 +39,13 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
-PreferencesFile::PreferencesFile(const std::string& path) {
+PreferencesFile::PreferencesFile(const std::string& path, std::chrono::milliseconds lockWait) {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     if (opened != SQLITE_OK) throw LastError();
     if (sqlite3_db_readonly(database, "main")) throw Error("the file is read-only", false);
-    // The start waits for a backup or a viewer that holds the file for a moment. A frame never does.
-    sqlite3_busy_timeout(database, 2000);
+    sqlite3_busy_timeout(database, static_cast<int>(lockWait.count()));
 
     // A save is small enough to be checked wholly: a quick check passes an index that no longer matches its
     // table, through which every later write would land on another record.

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -387,6 +388,31 @@ TEST_F(Storage, AFailedCommitIsLoggedOnceAndTriedAgain) {
     for (int frame = 0; frame < 100; ++frame) preferences.Commit();
     EXPECT_THAT(StoredRows(), ElementsAre("money=5"));
     EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+}
+
+TEST_F(Storage, AProgramThatHoldsTheSaveLockedKeepsNoFrameWaiting) {
+    { Preferences(path).SetInt("shelves", 10); }
+    // A viewer that takes the whole file for itself, readers and all, for as long as it is open.
+    sqlite3* viewer = nullptr;
+    sqlite3_open(path.c_str(), &viewer);
+    ASSERT_EQ(
+        sqlite3_exec(viewer, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    Preferences preferences(path);
+    EXPECT_EQ(preferences.GetInt("shelves"), 10);
+    EXPECT_THAT(preferences.FailureCause(), HasSubstr("locked"));
+
+    preferences.SetInt("money", 5);
+    // Four tries to open the save again, each of which would wait as long as the start did.
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 200; ++frame) preferences.Commit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_NE(preferences.LastFailure(), Preferences::Failure::None);
+
+    sqlite3_close(viewer);
+    for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+    EXPECT_THAT(StoredRows(), ElementsAre("money=5", "shelves=10"));
 }
 
 TEST_F(Storage, TheLogIsMovedIntoTheDatabaseBeforeItGrowsLarge) {
