@@ -74,6 +74,8 @@ private:
     void Run(const Statement& statement);
     Error LastError() const;
 
+    /// For what its disk says of its room.
+    std::string _path;
     std::unique_ptr<sqlite3, Closer> _database;
     Statement _begin;
     Statement _put;

@@ -263,6 +263,7 @@ Written WriteOut(sqlite3* copy, const std::string& to) {
                  (step & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT)
             written = Written::NotForWantOfRoom;
     }
+    if (written == Written::No && IsOutOfFiles(to)) written = Written::NotForWantOfRoom;
     if (written != Written::Yes) RemoveDatabase(to);
     return written;
 }
