@@ -54,7 +54,7 @@ void Preferences::Start() {
             if (!_slots.empty()) {
                 // A sound save is never replaced.
                 RemoveLeftReplacement(_path);
-                KeepCopyAtStart(_path);
+                _recoveryNotice = KeepCopyAtStart(_path);
                 return;
             }
             // Another program may leave a sound file without records.

@@ -619,7 +619,12 @@ TEST_F(Storage, AFileThatCannotBeReadNowIsLeftAsItIsForTheNextStart) {
     // A copy that cannot be read stays, though the save is later.
     const std::string kept = folder.Read("preferences.sqlite.at-start");
     unreadableFile = copy;
-    EXPECT_EQ(Preferences(path).GetInt("shelves"), 30);
+    {
+        const Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelves"), 30);
+        EXPECT_EQ(preferences.RecoveryNotice(),
+                  "The copy of the save could not be read: it is left for the next start");
+    }
     unreadableFile.clear();
     EXPECT_EQ(folder.Read("preferences.sqlite.at-start"), kept);
 }
