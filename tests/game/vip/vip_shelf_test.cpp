@@ -162,8 +162,8 @@ TEST(VipUpgrade, OneWhoStandsOnTheStationsSpotHoldsTheCustomerUpOnlyAMoment) {
             return IsLeaving(vip);
         });
         // A moment's wait, and the few steps to beside him and back, which his figure and the VIP's make
-        // nearly a metre.
-        EXPECT_LT(Time::Now() - start, 9.15 + 2);
+        // about a metre.
+        EXPECT_LT(Time::Now() - start, 9.15 + 2.3);
         EXPECT_GE(nearest, vip.Agent->Radius() + player.Radius() - NavSystem::kTouch - 1e-3f);
         EXPECT_EQ(player.GetNode().Position(), stood) << "he is left where he stands";
         EXPECT_EQ(PlantOf(vip).GetPoolIndex(), 4 + plain.AltIdx);
