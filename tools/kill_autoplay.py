@@ -8,6 +8,7 @@ game is finished in the end. Usage: tools/kill_autoplay.py build/release/autopla
 import argparse
 import json
 import math
+import os
 import random
 import shutil
 import signal
@@ -24,15 +25,18 @@ WALLET = "CurrencySaveData"
 AREA = "PurchasableWorldObjectSaveData_"
 UPGRADES = ("PlayerUpgradesSaveData", "HrUpgradesSavaData")
 
-# The save keeps a journal of itself, inside the game's own transactions. Noting the second half of a payment
-# is slow on purpose, so that many kills land between the two halves.
+# A journal of the save, kept inside the game's own transactions, in a database of its own beside the save: the
+# game keeps only a save of its own making, so the trigger is a temporary one of each connection that the game
+# opens to write it (see kill_autoplay_journal.c). Noting the second half of a payment is slow on purpose, so that
+# many kills land between the two halves.
+JOURNAL_DATABASE = "journal.sqlite"
 JOURNAL = f"""
-CREATE TABLE preferences(key TEXT PRIMARY KEY, value);
-CREATE TABLE journal(key, old, new);
-CREATE TRIGGER note BEFORE UPDATE ON preferences
+ATTACH '{{folder}}/{JOURNAL_DATABASE}' AS journal;
+CREATE TEMP TRIGGER note BEFORE UPDATE ON main.preferences
 WHEN new.key = '{WALLET}' OR ((new.key GLOB '{AREA}*' OR new.key IN {UPGRADES}) AND length(randomblob(2e6)))
 BEGIN INSERT INTO journal VALUES(new.key, old.value, new.value); END;
 """
+HOOK = Path(__file__).with_name("kill_autoplay_journal.c")
 
 
 def require(condition, complaint):
@@ -41,10 +45,20 @@ def require(condition, complaint):
 
 
 def new_game(folder):
+    """A folder with an empty save of the game's own making, which the journal's trigger needs."""
     folder.mkdir()
     with closing(sqlite3.connect(folder / DATABASE)) as database:
-        database.executescript(JOURNAL)
+        database.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)")
+    with closing(sqlite3.connect(folder / JOURNAL_DATABASE)) as database:
+        database.execute("CREATE TABLE journal(key, old, new)")
     return folder
+
+
+def build_hook(scratch):
+    """Compiles what keeps the journal in each run, for LD_PRELOAD."""
+    hook = Path(scratch) / "journal.so"
+    subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", hook, HOOK, "-lsqlite3"], check=True)
+    return hook
 
 
 def bought_in(records):
@@ -86,14 +100,24 @@ def check_save(folder):
         shutil.copytree(folder, copy, dirs_exist_ok=True)
         with closing(sqlite3.connect(Path(copy) / DATABASE)) as database:
             require(database.execute("PRAGMA integrity_check").fetchone() == ("ok",), "the save is damaged")
-            check_payments(database.execute("SELECT * FROM journal ORDER BY rowid").fetchall())
-            return bought_in(database.execute("SELECT key, value FROM preferences"))
+            database.execute(f"ATTACH '{Path(copy) / JOURNAL_DATABASE}' AS journal")
+            journal = database.execute("SELECT * FROM journal.journal ORDER BY rowid").fetchall()
+            check_payments(journal)
+            bought = bought_in(database.execute("SELECT key, value FROM preferences"))
+            require(journal or not bought, "the journal holds none of the payments")
+            return bought
 
 
-def play(command, kill_after=math.inf):
-    """Gives the exit code and the seconds that it ran. They are processor time, which other work does not use up."""
+def play(command, kill_after=math.inf, hook=None):
+    """Gives the exit code and the seconds that it ran. They are processor time, which other work does not use up.
+
+    With the hook, the run keeps the journal of the save in the folder that follows --data-dir."""
+    environment = dict(os.environ)
+    if hook:
+        folder = Path(command[command.index("--data-dir") + 1]).resolve()
+        environment.update(LD_PRELOAD=str(hook), KILL_AUTOPLAY_JOURNAL=JOURNAL.format(folder=folder))
     with tempfile.TemporaryFile("w+") as log:
-        game = subprocess.Popen(command, stdout=log, stderr=log)
+        game = subprocess.Popen(command, stdout=log, stderr=log, env=environment)
         seconds = 0
         while game.poll() is None:
             seconds = int(Path(f"/proc/{game.pid}/schedstat").read_text().split()[0]) / 1e9
@@ -121,8 +145,9 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         # An undisturbed game shows how long a start and the whole game take here.
         trial = new_game(Path(scratch) / "trial")
-        start_up = play(command(trial) + ["--minutes", "0"])[1]
-        code, whole_game = play(command(trial))
+        hook = build_hook(scratch)
+        start_up = play(command(trial) + ["--minutes", "0"], hook=hook)[1]
+        code, whole_game = play(command(trial), hook=hook)
         require(code == 0, "the game is not finished even without kills")
         everything = check_save(trial)
 
@@ -133,13 +158,13 @@ def main():
             share = time_left / (options.kills - kill + 2)
             hits_start_up = kill % 8 == 0
             delay = dice.uniform(0, start_up) if hits_start_up else start_up + dice.uniform(0, 2 * share)
-            code = play(command(folder), kill_after=delay)[0]
+            code = play(command(folder), kill_after=delay, hook=hook)[0]
             require(code == -signal.SIGKILL, f"run {kill + 1} ended by itself, with code {code}")
             before, bought = bought, check_save(folder)
             require(before <= bought, f"lost: {before - bought}")
             print(f"kill {kill + 1:3} after {delay:.2f} s: {len(bought)} of {len(everything)} things bought")
 
-        require(play(command(folder))[0] == 0 and check_save(folder) == everything, "the game was not finished")
+        require(play(command(folder), hook=hook)[0] == 0 and check_save(folder) == everything, "the game was not finished")
         print(f"finished after {options.kills} kills, with nothing lost")
 
 

@@ -32,33 +32,47 @@ Preferences::Preferences(const std::string& path) : _path(path) {
 }
 
 void Preferences::Start() {
+    // Before SQLite sees either.
+    for (const std::string& database : {_path, CopyAtStartPath(_path)}) SetJournalAside(database);
     const RecordVisit take = std::bind_front(&Preferences::Keep, this);
     // What is wrong with the save, when it has to be replaced, and what the log says of it.
     std::string_view what;
     std::string report;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(_path, error);
-    if (IsReplacementLeft(_path)) {
-        what = "damaged";
-        report = "The last start ended while it replaced the damaged saved game.";
-    } else if ((!std::filesystem::exists(status) ||
-                (std::filesystem::is_regular_file(status) && std::filesystem::is_empty(_path, error))) &&
-               CopyAtStartHoldsRecords(_path)) {
-        // A failed copy or sync, or a crash, can leave that; the copy is the game.
+    const bool isLost = !std::filesystem::exists(status) ||
+                        (std::filesystem::is_regular_file(status) && std::filesystem::is_empty(_path, error));
+    if (isLost && KeptBeside(_path) != Kept::Nothing) {
+        // A failed copy or sync, or a crash, can leave that; what is kept beside it is the game.
         what = std::filesystem::exists(status) ? "empty" : "missing";
         report = fmt::format("The saved game is {}.", what);
     } else {
         try {
             Load();
-            if (!_slots.empty()) KeepCopyAtStart(_path);
-            return;
+            if (!_slots.empty()) {
+                // A sound save is never replaced.
+                RemoveLeftReplacement(_path);
+                KeepCopyAtStart(_path);
+                return;
+            }
+            // Another program may leave a sound file without records.
+            if (isLost || KeptBeside(_path) == Kept::Nothing) return;
+            _file.reset();
+            what = "empty";
+            report = "The saved game holds no records.";
         } catch (const UnusableFile& unusable) {
             _slots.clear();
-            ReadWithoutWriting(_path, take);
+            const bool isRead = ReadWithoutWriting(_path, take);
             if (_slots.empty()) ReadWithoutWriting(CopyAtStartPath(_path), take);
-            // A file that is no file is never opened; only what the rights forbid may be allowed later.
-            _isOpenedLater = !unusable.isNoFile;
-            Fail(Failure::Other, fmt::format("{}: {}", unusable.name, unusable.cause), unusable.what());
+            // A file that is no file is never opened; only what the rights forbid may be allowed later. A
+            // save that cannot be read now is left for the next start, as what is played from its copy is
+            // older.
+            _isOpenedLater = isRead && !unusable.isNoFile;
+            if (!isRead) _recoveryNotice = kUnreadableNotice;
+            Fail(Failure::Other,
+                 isRead ? fmt::format("{}: {}", unusable.name, unusable.cause)
+                        : CannotBeRead(unusable.name, unusable.cause),
+                 unusable.what());
             return;
         } catch (const PreferencesFile::Error& failure) {
             if (!failure.isDamage) {
@@ -76,8 +90,10 @@ void Preferences::Start() {
     Log::Warning(fmt::format("{} {}", report, recovery.report));
     _recoveryNotice = recovery.notice;
     if (!recovery.isReplaced) {
-        const std::string cause = fmt::format("{} is {} and cannot be replaced",
-                                              std::filesystem::path(_path).filename().string(), what);
+        const std::string cause = !recovery.unreadable.empty()
+                                      ? recovery.unreadable
+                                      : fmt::format("{} is {} and cannot be replaced",
+                                                    std::filesystem::path(_path).filename().string(), what);
         Fail(FailureOf(recovery.isDiskFull), cause, cause);
         return;
     }
@@ -187,6 +203,9 @@ void Preferences::Write() {
 }
 
 void Preferences::Open() {
+    if (const std::error_code error = SetJournalAside(_path))
+        throw UnusableFile(_path + "-journal", true,
+                           fmt::format("it cannot be moved aside: {}", error.message()));
     // SQLite would wait on whatever stands in their place, and report their rights only at the first write.
     for (const char* suffix : kFilesOfTheSave) OpenRegularFile(_path + suffix, true);
     std::error_code error;

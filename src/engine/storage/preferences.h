@@ -29,9 +29,11 @@ public:
     /// A store that lives in memory alone.
     Preferences();
     /// Opens or creates the database at `path`, and keeps a copy of it as it was at the start. A damaged one,
-    /// or an empty or missing one beside a copy that holds a game, is kept aside, and the store starts on
-    /// what could still be read from it or on that copy, whichever holds more records. When the save cannot
-    /// be written, the store starts on what can be read, and the failure stands until a commit works.
+    /// one that holds more than the game's table, or an empty or missing one beside a copy that holds a game,
+    /// is kept aside, and the store starts on what could still be read from it or on that copy, whichever
+    /// holds more records. When the save cannot be written, the store starts on what can be read, and the
+    /// failure stands until a commit works. A file that cannot be read now is left as it is for the next
+    /// start; while it may hold the game, nothing is written.
     explicit Preferences(const std::string& path);
     ~Preferences();
 

@@ -1,6 +1,9 @@
 #include "engine/storage/preferences_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -45,10 +48,18 @@ PreferencesFile::PreferencesFile(const std::string& path) {
     // The start waits for a backup or a viewer that holds the file for a moment. A frame never does.
     sqlite3_busy_timeout(database, 2000);
 
-    if (const Statement check = Prepare("PRAGMA quick_check(1)"); NextRow(check)) {
+    // A save is small enough to be checked wholly: a quick check passes an index that no longer matches its
+    // table, through which every later write would land on another record.
+    if (const Statement check = Prepare("PRAGMA integrity_check(1)"); NextRow(check)) {
         const std::string verdict = TextAt(check.get(), 0);
         if (verdict != "ok") throw Error("its pages are inconsistent", true);
     }
+    // Whatever else a save holds, a trigger or a column more, would act on the game's writes.
+    if (const Statement schema = Prepare(kIsOwnSchema);
+        NextRow(schema) && !sqlite3_column_int(schema.get(), 0))
+        throw Error("it holds more than the game's own table", true);
+    if (const Statement version = Prepare("PRAGMA user_version"); NextRow(version))
+        _commits = sqlite3_column_int64(version.get(), 0);
     Run(Prepare("PRAGMA journal_mode=WAL"));
     Run(Prepare("PRAGMA synchronous=NORMAL"));
     Run(Prepare(fmt::format("PRAGMA wal_autocheckpoint={}", kPagesBeforeCheckpoint).c_str()));
@@ -71,6 +82,16 @@ void PreferencesFile::ReadAll(sqlite3* database, const Visit& visit) {
     sqlite3_prepare_v2(database, kSelectAll, -1, &rows, nullptr);
     const Statement owned(rows);
     while (rows && sqlite3_step(rows) == SQLITE_ROW) visit(TextAt(rows, 0), ValueAt(rows, 1));
+}
+
+void PreferencesFile::End() {
+    // Counted in the file's header, which a save of an older version holds as 0; it stops short of
+    // overflowing.
+    const std::int64_t commits =
+        std::min<std::int64_t>(_commits + 1, std::numeric_limits<std::int32_t>::max());
+    Run(Prepare(fmt::format("PRAGMA user_version={}", commits).c_str()));
+    Run(_end);
+    _commits = commits;
 }
 
 void PreferencesFile::Put(std::string_view key, const Preferences::Value& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -31,6 +32,14 @@ public:
     static constexpr const char* kPut =
         "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2";
     static constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
+    /// Whether a database holds nothing, or the save's table alone: as that statement made it, with the index
+    /// of its keys.
+    static constexpr const char* kIsOwnSchema =
+        "SELECT count(*) = 0 OR (count(*) = 2 AND sum(type = 'table' AND name = 'preferences' AND "
+        "sql = 'CREATE TABLE preferences(key TEXT PRIMARY KEY, value)') = 1 AND sum(type = 'index' AND name "
+        "= "
+        "'sqlite_autoindex_preferences_1' AND tbl_name = 'preferences' AND sql IS NULL) = 1) FROM "
+        "sqlite_schema";
 
     using Visit = std::function<void(std::string key, Preferences::Value)>;
 
@@ -42,7 +51,9 @@ public:
 
     void Begin() { Run(_begin); }
     void Put(std::string_view key, const Preferences::Value& value);
-    void End() { Run(_end); }
+    /// Commits what was put since Begin, and counts the commit in the file, so that of two saves of one
+    /// game the later can be told.
+    void End();
     /// Takes back whatever was put since Begin.
     void Abandon() noexcept;
     /// Moves the whole log into the database and cuts the log to nothing, which frees its room on the disk.
@@ -64,6 +75,7 @@ private:
     Statement _begin;
     Statement _put;
     Statement _end;
+    std::int64_t _commits = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -23,6 +24,34 @@ namespace {
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// How many names a file of the save tries before it gives up, when something else stands at each.
+constexpr int kNamesTried = 10;
+
+/// The `number`th name that a file of the save may take: `path` with `stem` and `tail`, and from the second
+/// on with the number after the stem.
+std::string NameOf(const std::string& path, std::string_view stem, int number, std::string_view tail = {}) {
+    return number == 1 ? fmt::format("{}{}{}", path, stem, tail)
+                       : fmt::format("{}{}{}{}", path, stem, number, tail);
+}
+
+/// Whether anything stands at `path`, be it only a link to nothing or to itself.
+bool Stands(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+/// Whether a file of its own stands at `path`, rather than nothing, a link or anything else.
+bool IsOwnFile(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Whether what stands at `path` leads to no file: a link to nothing, or to itself.
+bool LeadsNowhere(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ELOOP || errno == ENOTDIR);
+}
 
 Database Open(const std::string& path, int flags) {
     sqlite3* database = nullptr;
@@ -64,12 +93,15 @@ bool Install(const std::string& from, const std::string& to) {
     return true;
 }
 
-/// Whether the file at `path` can be opened as a database without waiting on it; logs why not.
-bool IsReadable(const std::string& path) {
+/// Whether the file at `path` can be opened as a database without waiting on it; logs why not. A file that
+/// stands there but cannot be opened now gives `unreadable` the reason.
+bool IsReadable(const std::string& path, std::string& unreadable) {
     try {
         return OpenRegularFile(path) != nullptr;
     } catch (const UnusableFile& error) {
         Log::Warning(fmt::format("Passing over a file of the saved game: {}.", error.what()));
+        // A pipe or a device in its place is no save at all, nor is a link that leads nowhere.
+        if (!error.isNoFile && !LeadsNowhere(path)) unreadable = CannotBeRead(error.name, error.cause);
         return false;
     }
 }
@@ -91,13 +123,18 @@ std::int64_t Middle(std::int64_t low, std::int64_t high) {
 struct CopiedRows {
     bool isWritten = false;
     bool isWhole = true;
+    /// Why the disk could not give what it holds, when it could not.
+    std::string readError;
 };
 
-/// Puts every row of the source's table that can still be read into the copy's. A damaged page ends a scan
-/// in rowid order; the next scan starts at the first rowid from which the table reads again.
+/// Puts every row of the source's table that can still be read into the copy's, reading the table itself:
+/// its index may be what is damaged. A damaged page ends a scan in rowid order; the next scan starts at the
+/// first rowid from which the table reads again. A table without rowids is read in one scan.
 CopiedRows CopyReadableRows(sqlite3* source, sqlite3* copy) {
-    const Statement rows =
+    Statement rows =
         Prepare(source, "SELECT rowid, key, value FROM preferences WHERE rowid >= ?1 ORDER BY rowid");
+    const bool isByRowid = rows != nullptr;
+    if (!isByRowid) rows = Prepare(source, "SELECT 0, key, value FROM preferences");
     const Statement put = Prepare(copy, PreferencesFile::kPut);
     CopiedRows copied{.isWritten = put != nullptr, .isWhole = rows != nullptr};
     if (!rows || !put) return copied;
@@ -126,6 +163,11 @@ CopiedRows CopyReadableRows(sqlite3* source, sqlite3* copy) {
         if (step == SQLITE_DONE) return copied;
 
         copied.isWhole = false;
+        if ((step & 0xff) == SQLITE_IOERR) {
+            copied.readError = sqlite3_errstr(step);
+            return copied;
+        }
+        if (!isByRowid) return copied;
         std::int64_t unreadable = next;
         std::int64_t readable = std::numeric_limits<std::int64_t>::max();
         if (!CanReadFrom(rows.get(), readable)) return copied;
@@ -138,19 +180,42 @@ CopiedRows CopyReadableRows(sqlite3* source, sqlite3* copy) {
 struct Copy {
     Database database{nullptr, &sqlite3_close_v2};
     int records = 0;
+    /// Every row was read, and the file passed the checks that a save must pass to be opened.
     bool isWhole = false;
+    /// The commits that made the file, as it counts them; of two saves of one game, the later has more.
+    std::int64_t commits = 0;
+    /// When the file stands there but could not be read now: which, and why. Nothing is known of what it
+    /// holds.
+    std::string unreadable;
 };
 
 /// The database at `path`, for reading alone. On a full disk or without rights, the files that its log needs
-/// may not be made: then it is read as it stands, without its log.
+/// may not be made: then it is read as it stands, without its log. So is it beside a journal that could not
+/// be moved aside.
 Database OpenForReading(const std::string& path) {
-    if (Database database = Open(path, SQLITE_OPEN_READONLY);
-        database && Run(database.get(), "SELECT count(*) FROM sqlite_schema"))
-        return database;
+    if (!Stands(path + "-journal"))
+        if (Database database = Open(path, SQLITE_OPEN_READONLY);
+            database && Run(database.get(), "SELECT count(*) FROM sqlite_schema"))
+            return database;
     std::string uri = "file:";
     for (const char c : path)
         uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
     return Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+/// The first column of the first row that `sql` gives on `database`, as an integer; nothing when it fails.
+std::optional<std::int64_t> Number(sqlite3* database, const char* sql) {
+    const Statement statement = Prepare(database, sql);
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+/// Whether the database passes the checks that a save must pass to be opened.
+bool IsSound(sqlite3* database) {
+    const Statement check = Prepare(database, "PRAGMA integrity_check(1)");
+    return check && sqlite3_step(check.get()) == SQLITE_ROW &&
+           std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) == "ok" &&
+           Number(database, PreferencesFile::kIsOwnSchema) == 1;
 }
 
 /// What can be read of the save at `from`, in a database in memory; nothing when that fails.
@@ -158,15 +223,26 @@ Copy ReadIntoMemory(const std::string& from) {
     Copy copy{.database = Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)};
     sqlite3* database = copy.database.get();
     if (!database || !Run(database, PreferencesFile::kCreateTable) || !Run(database, "BEGIN")) return {};
-    const Database source = IsReadable(from) ? OpenForReading(from) : Database(nullptr, &sqlite3_close_v2);
+    std::string unreadable;
+    Database source =
+        IsReadable(from, unreadable) ? OpenForReading(from) : Database(nullptr, &sqlite3_close_v2);
+    const std::string name = std::filesystem::path(from).filename();
+    std::error_code error;
+    if (!source && unreadable.empty() && std::filesystem::exists(from, error))
+        unreadable = CannotBeRead(name, "it cannot be opened");
+    if (!unreadable.empty()) return {.unreadable = std::move(unreadable)};
     // One read transaction, so that the copy of a save is of one moment.
     if (source) Run(source.get(), "BEGIN");
     const CopiedRows copied = source ? CopyReadableRows(source.get(), database) : CopiedRows{true, false};
-    const Statement count = Prepare(database, "SELECT count(*) FROM preferences");
-    if (!copied.isWritten || !count || sqlite3_step(count.get()) != SQLITE_ROW || !Run(database, "COMMIT"))
+    if (!copied.readError.empty()) return {.unreadable = CannotBeRead(name, copied.readError)};
+    const std::optional<std::int64_t> records = Number(database, "SELECT count(*) FROM preferences");
+    if (!copied.isWritten || !records) return {};
+    copy.records = static_cast<int>(*records);
+    copy.isWhole = source && copied.isWhole && IsSound(source.get());
+    if (source) copy.commits = Number(source.get(), "PRAGMA user_version").value_or(0);
+    if (!Run(database, fmt::format("PRAGMA user_version={}", copy.commits).c_str()) ||
+        !Run(database, "COMMIT"))
         return {};
-    copy.records = sqlite3_column_int(count.get(), 0);
-    copy.isWhole = copied.isWhole;
     return copy;
 }
 
@@ -195,17 +271,25 @@ void Visit(sqlite3* database, const RecordVisit& visit) {
     if (database) PreferencesFile::ReadAll(database, visit);
 }
 
-/// Where a replacement for a damaged save is written before it takes the save's place.
-std::string ReplacementPath(const std::string& path) {
-    return path + ".restored.tmp";
+/// A name where a replacement for a damaged save may be written before it takes the save's place.
+std::string ReplacementPath(const std::string& path, int number) {
+    return NameOf(path, ".restored", number, ".tmp");
 }
 
-/// A name beside the save that nothing has taken yet.
+/// The replacement that an earlier start left, or nothing.
+std::string LeftReplacementPath(const std::string& path) {
+    for (int number = 1; number <= kNamesTried; ++number)
+        if (std::string replacement = ReplacementPath(path, number); IsOwnFile(replacement))
+            return replacement;
+    return {};
+}
+
+/// A name beside the save that nothing has taken yet, nor the files of its log.
 std::string AsidePath(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside) || std::filesystem::exists(aside + "-wal"); ++copy)
-        aside = fmt::format("{}.damaged{}", path, copy);
-    return aside;
+    for (int number = 1;; ++number)
+        if (std::string aside = NameOf(path, ".damaged", number);
+            !Stands(aside) && !Stands(aside + "-wal") && !Stands(aside + "-shm"))
+            return aside;
 }
 
 /// Keeps the save at `path` under a new name while it stays in place, and moves its log aside with it: the
@@ -218,14 +302,17 @@ std::optional<std::string> KeepAside(const std::string& path) {
     if (link(path.c_str(), aside.c_str()) != 0 && !std::filesystem::copy_file(path, aside, error))
         return std::nullopt;
     for (const char* suffix : {"-wal", "-shm"})
-        if (std::filesystem::exists(path + suffix, error) &&
-            std::rename((path + suffix).c_str(), (aside + suffix).c_str()) != 0)
+        if (Stands(path + suffix) && std::rename((path + suffix).c_str(), (aside + suffix).c_str()) != 0)
             return std::nullopt;
     SyncFolderOf(path);
     return aside;
 }
 
 }  // namespace
+
+std::string CannotBeRead(std::string_view name, std::string_view cause) {
+    return fmt::format("{} cannot be read ({})", name, cause);
+}
 
 std::string CopyAtStartPath(const std::string& path) {
     return path + ".at-start";
@@ -235,9 +322,13 @@ void KeepCopyAtStart(const std::string& path) {
     const std::string copy = CopyAtStartPath(path);
     const std::string temporary = copy + ".tmp";
     const Copy now = ReadIntoMemory(path);
-    if (now.isWhole && now.records < ReadIntoMemory(copy).records) {
-        // A save never loses records in play: this one is not the game that the copy holds.
-        Log::Warning(fmt::format("The saved game holds fewer records than its copy {}, which stays.", copy));
+    if (const Copy kept = ReadIntoMemory(copy); !kept.unreadable.empty()) {
+        // What it holds is not known, so it may be the later game.
+        Log::Warning(fmt::format("The copy of the saved game stays as it is: {}.", kept.unreadable));
+        return;
+    } else if (now.isWhole && kept.isWhole && now.commits < kept.commits) {
+        // A save is never set back in play: this one is not the game that the copy holds.
+        Log::Warning(fmt::format("The saved game is older than its copy {}, which stays.", copy));
         return;
     }
     if (now.isWhole && WriteOut(now.database.get(), temporary) == Written::Yes && Install(temporary, copy))
@@ -247,35 +338,64 @@ void KeepCopyAtStart(const std::string& path) {
         "Cannot keep a copy of the saved game as {}; the one from an earlier start stays.", copy));
 }
 
-bool CopyAtStartHoldsRecords(const std::string& path) {
-    return ReadIntoMemory(CopyAtStartPath(path)).records > 0;
+std::error_code SetJournalAside(const std::string& path) {
+    const std::string journal = path + "-journal";
+    if (!Stands(journal)) return {};
+    std::string aside;
+    for (int number = 1; Stands(aside = NameOf(journal, ".foreign", number)); ++number) continue;
+    if (std::rename(journal.c_str(), aside.c_str()) != 0) return {errno, std::generic_category()};
+    SyncFolderOf(path);
+    Log::Warning(
+        fmt::format("Moved {} aside as {}, unread: it is no journal of this database.", journal, aside));
+    return {};
 }
 
-bool IsReplacementLeft(const std::string& path) {
+Kept KeptBeside(const std::string& path) {
+    Kept kept = Kept::Nothing;
+    for (const std::string& file : {CopyAtStartPath(path), LeftReplacementPath(path)}) {
+        if (file.empty() || !Stands(file)) continue;
+        const Copy copy = ReadIntoMemory(file);
+        if (!copy.unreadable.empty()) return Kept::Unreadable;
+        if (copy.records > 0) kept = Kept::Records;
+    }
+    return kept;
+}
+
+void RemoveLeftReplacement(const std::string& path) {
     // Saves of an older version were built under two names.
     RemoveDatabase(path + ".salvaged.tmp");
-    const std::string replacement = ReplacementPath(path);
-    if (!std::filesystem::exists(replacement)) return false;
-    // It is only ever renamed into place once it is whole, and a start that stopped while writing it leaves
-    // it empty.
-    if (const Copy left = ReadIntoMemory(replacement); left.isWhole && left.records > 0) return true;
-    RemoveDatabase(replacement);
-    return false;
+    // Whatever stands at their names is not the game's.
+    for (int number = 1; number <= kNamesTried; ++number) RemoveDatabase(ReplacementPath(path, number));
 }
 
 Recovery ReplaceDamaged(const std::string& path, std::string_view what, const RecordVisit& visit) {
-    const std::string replacement = ReplacementPath(path);
+    std::string replacement = LeftReplacementPath(path);
     Copy salvaged = ReadIntoMemory(path);
     Copy restored = ReadIntoMemory(CopyAtStartPath(path));
     // What an earlier start wrote before it stopped was read from this save and its log, which may since be
     // gone.
-    Copy left = std::filesystem::exists(replacement) ? ReadIntoMemory(replacement) : Copy{};
+    Copy left = replacement.empty() ? Copy{} : ReadIntoMemory(replacement);
+    std::string unreadable;
+    for (const Copy* file : {&salvaged, &restored, &left})
+        if (unreadable.empty()) unreadable = file->unreadable;
+    // It is only ever renamed into place once it is whole, and a start that stopped while writing it leaves
+    // it empty. It was chosen from this save and its copy, and is later than the copy.
+    const bool isLeftChosen = left.isWhole && left.records > 0 && left.records >= salvaged.records;
     // Of two saves that hold as many records, the one read from the damaged file is the later.
-    const bool isRestored = restored.records > std::max(salvaged.records, left.records);
-    const bool isLeftChosen =
-        !isRestored && left.isWhole && left.records > 0 && left.records >= salvaged.records;
+    const bool isRestored = !isLeftChosen && restored.records > salvaged.records;
     if (isLeftChosen) salvaged = std::move(left);
     Copy& chosen = isRestored ? restored : salvaged;
+
+    // Nothing is judged on account of a file that cannot be read now: all stays as it is for the next start.
+    if (!unreadable.empty()) {
+        Visit(chosen.database.get(), visit);
+        return {
+            .report = fmt::format("It stays as it is, since {}: the game plays on from the {} records that "
+                                  "could be read, and tries again at the next start.",
+                                  unreadable, chosen.records),
+            .notice = kUnreadableNotice,
+            .unreadable = unreadable};
+    }
 
     // A replacement that was written stays for the next start, which puts it in place.
     const auto playInMemory = [&](std::string_view cause, bool isDiskFull = false) {
@@ -289,15 +409,21 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
             .isDiskFull = isDiskFull,
         };
     };
-    if (chosen.records > 0 && !isLeftChosen)
-        if (const Written written = WriteOut(chosen.database.get(), replacement); written != Written::Yes)
+    if (chosen.records > 0 && !isLeftChosen) {
+        // A name that something else holds is passed over for the next.
+        Written written = Written::No;
+        for (int number = 1; number <= kNamesTried && written == Written::No; ++number)
+            written = WriteOut(chosen.database.get(), replacement = ReplacementPath(path, number));
+        if (written != Written::Yes)
             return playInMemory("its replacement cannot be written", written == Written::NotForWantOfRoom);
+    }
     const std::optional<std::string> aside = KeepAside(path);
     if (!aside) return playInMemory("it cannot be kept aside");
     const std::string kept =
         aside->empty() ? "The game" : fmt::format("It is kept as {}, and the game", *aside);
 
     if (chosen.records == 0) {
+        RemoveLeftReplacement(path);
         std::remove(path.c_str());
         SyncFolderOf(path);
         return {.report = fmt::format("{} starts afresh.", kept),
@@ -319,8 +445,10 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
             .isReplaced = true};
 }
 
-void ReadWithoutWriting(const std::string& path, const RecordVisit& visit) {
-    Visit(ReadIntoMemory(path).database.get(), visit);
+bool ReadWithoutWriting(const std::string& path, const RecordVisit& visit) {
+    const Copy copy = ReadIntoMemory(path);
+    Visit(copy.database.get(), visit);
+    return copy.database && copy.unreadable.empty();
 }
 
 }  // namespace engine

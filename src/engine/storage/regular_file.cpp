@@ -22,9 +22,13 @@ File OpenRegularFile(const std::string& path, bool isWritten) {
     const int handle =
         open(path.c_str(), (isWritten ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const int error = errno;
-    if (handle < 0 && error == ENOENT) return nullptr;
     // What stands at the path, as far as can be told without opening it.
     struct stat status {};
+    if (handle < 0 && error == ENOENT) {
+        // Through a link to nothing, a file would be made wherever the link leads.
+        if (!isWritten || lstat(path.c_str(), &status) != 0) return nullptr;
+        throw UnusableFile(path, isWritten, "it is a link to nothing");
+    }
     const bool isKnown = handle >= 0 ? fstat(handle, &status) == 0 : stat(path.c_str(), &status) == 0;
     const bool isNoFile = isKnown && !S_ISREG(status.st_mode);
     const char* cause = nullptr;

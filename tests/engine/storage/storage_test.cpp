@@ -1,12 +1,19 @@
+#include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -20,6 +27,31 @@
 #include "engine/storage/preferences_recovery.h"
 #include "engine/storage/regular_file.h"
 #include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+/// The one file that the disk cannot open now, as a bad sector under its inode can make it.
+std::string unreadableFile;
+
+}  // namespace
+}  // namespace engine
+
+extern "C" int open(const char* path, int flags, ...) {
+    static const auto systemOpen = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    std::va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
+    if (!engine::unreadableFile.empty() && engine::unreadableFile == path) {
+        errno = EIO;
+        return -1;
+    }
+    return systemOpen(path, flags, mode);
+}
+
+// SQLite opens its files by the other name of the same call.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 namespace engine {
 namespace {
@@ -68,6 +100,32 @@ private:
 
     std::string _path;
     bool _isMounted = false;
+};
+
+/// Makes the file at `path` immutable while this exists, as `chattr +i` does: not even root may then change,
+/// rename or remove it. That takes root, and a file system that keeps the flag.
+class Immutable {
+public:
+    explicit Immutable(const std::string& path) : _file(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        _isSet = _file >= 0 && SetFlag(true);
+    }
+    ~Immutable() {
+        if (_isSet) SetFlag(false);
+        close(_file);
+    }
+
+    bool IsSet() const { return _isSet; }
+
+private:
+    bool SetFlag(bool isSet) const {
+        int flags = 0;
+        if (ioctl(_file, FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = isSet ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(_file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int _file;
+    bool _isSet = false;
 };
 
 class Storage : public testing::Test {
@@ -224,6 +282,97 @@ TEST_F(Storage, ADamagedPageCostsTheRecordsOnItOrTheRunSinceTheLastStartWhicheve
     }
 }
 
+TEST_F(Storage, ADamagedIndexOfTheKeysIsMendedFromTheTableAndCostsNothingOfTheLastRun) {
+    {
+        Preferences preferences(path);
+        for (int shelf = 0; shelf < 20; ++shelf) preferences.SetInt(fmt::format("shelf{}", shelf), shelf);
+        preferences.SetString("CurrencySaveData", "money 10");
+        preferences.SetString("HrUpgradesSavaData", "office 1");
+    }
+    // The copy of this start holds as many records as the save, one of them older.
+    { Preferences(path).SetString("CurrencySaveData", "money 20"); }
+    const std::string sound = folder.Read("preferences.sqlite");
+    const std::size_t pageSize = std::stoul(Query("PRAGMA page_size").at(0));
+    const std::size_t index =
+        std::stoul(Query("SELECT rootpage FROM sqlite_schema WHERE type = 'index'").at(0)) - 1;
+    const std::string office = Query("SELECT rowid FROM preferences WHERE key = 'HrUpgradesSavaData'").at(0);
+
+    // In a small save each key of the index is followed by its record's rowid, in one byte from 2 to 127.
+    std::string wrongRowid = sound;
+    const std::size_t wallet = wrongRowid.find("CurrencySaveData", index * pageSize);
+    ASSERT_LT(wallet, (index + 1) * pageSize);
+    wrongRowid[wallet + std::strlen("CurrencySaveData")] = static_cast<char>(std::stoi(office));
+    const struct {
+        const char* name;
+        std::string file;
+    } damages[] = {
+        {"one wrong rowid, which a quick check passes", wrongRowid},
+        {"a scribbled page of the index", Scribbled(sound, index * pageSize, pageSize)},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        folder.Write("preferences.sqlite", damage.file);
+        {
+            Preferences preferences(path);
+            EXPECT_EQ(preferences.RecoveryNotice(),
+                      "The save was damaged: the game goes on from what could be read");
+            EXPECT_EQ(preferences.GetString("CurrencySaveData"), "money 20");
+            preferences.SetString("CurrencySaveData", "money 30");
+        }
+        const Preferences preferences(path);
+        EXPECT_EQ(preferences.GetString("CurrencySaveData"), "money 30");
+        EXPECT_EQ(preferences.GetString("HrUpgradesSavaData"), "office 1");
+        EXPECT_EQ(preferences.GetInt("shelf19"), 19);
+        EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+    }
+}
+
+TEST_F(Storage, ASaveThatHoldsMoreThanTheGamesTableIsMendedByItsRowsIntoAFileOfTheGamesOwn) {
+    constexpr const char* kTable = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+    constexpr const char* kRows =
+        "INSERT INTO preferences VALUES ('CurrencySaveData', 'money 10'), ('area', 'bought')";
+    const struct {
+        const char* name;
+        std::string save;
+    } foreign[] = {
+        {"a trigger that sells the area back at each save of the wallet",
+         fmt::format(
+             "{}; {}; CREATE TRIGGER sell AFTER UPDATE ON preferences WHEN new.key = 'CurrencySaveData' "
+             "BEGIN UPDATE preferences SET value = 'unbought' WHERE key = 'area'; END",
+             kTable, kRows)},
+        {"a trigger that refuses every write",
+         fmt::format(
+             "{}; {}; CREATE TRIGGER refuse BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'not "
+             "now'); END",
+             kTable, kRows)},
+        {"a column that the game does not fill",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, since NOT NULL); INSERT INTO preferences "
+         "VALUES "
+         "('CurrencySaveData', 'money 10', 1), ('area', 'bought', 1)"},
+        {"a table without rowids", fmt::format("{} WITHOUT ROWID; {}", kTable, kRows)},
+    };
+    for (const auto& save : foreign) {
+        SCOPED_TRACE(save.name);
+        for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+            std::filesystem::remove(file);
+        Query(fmt::format("PRAGMA journal_mode=WAL; {}", save.save).c_str());
+        {
+            Preferences preferences(path);
+            EXPECT_EQ(preferences.GetString("CurrencySaveData"), "money 10");
+            preferences.SetString("CurrencySaveData", "money 20");
+            preferences.SetInt("shelf", 1);
+            preferences.Commit();
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+        }
+        EXPECT_THAT(StoredRows(), ElementsAre("CurrencySaveData='money 20'", "area='bought'", "shelf=1"));
+        EXPECT_THAT(Query("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL"),
+                    ElementsAre("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)"));
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+        { const Preferences copied(path); }
+        EXPECT_THAT(Preferences(CopyAtStartPath(path)).GetString("area"), "bought");
+    }
+}
+
 TEST_F(Storage, AFailedCommitIsLoggedOnceAndTriedAgain) {
     Preferences preferences(path);
     preferences.SetInt("money", 5);
@@ -304,6 +453,8 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
     const std::function<void()> losses[] = {
         [&] { std::filesystem::resize_file(path, 0); },
         [&] { std::filesystem::remove(path); },
+        // A sound database, as another program can leave it.
+        [&] { Query("DELETE FROM preferences"); },
     };
     for (const auto& lose : losses) {
         SaveShelves(path, 20);
@@ -330,6 +481,15 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
     EXPECT_EQ(Preferences(path).GetInt("shelves"), 1);
     EXPECT_EQ(Preferences(CopyAtStartPath(path)).GetInt("shelves"), 20);
 
+    // Nor does an older save that holds as many records, as a backup put back can be.
+    SaveShelves(path, 20);
+    const std::string older = folder.Read("preferences.sqlite");
+    { Preferences(path).SetInt("shelves", 30); }
+    { const Preferences copied(path); }
+    folder.Write("preferences.sqlite", older);
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 20);
+    EXPECT_EQ(Preferences(CopyAtStartPath(path)).GetInt("shelves"), 30);
+
     // Deleting the folder starts again.
     for (const auto& file : std::filesystem::directory_iterator(temp.Path())) std::filesystem::remove(file);
     EXPECT_FALSE(Preferences(path).HasKey("shelves"));
@@ -338,6 +498,19 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
 TEST_F(Storage, WhatAnInterruptedRecoveryLeftIsUsedIfWholeAndRemovedIfNot) {
     SaveShelves(path, 10);
     const std::string replacement = path + ".restored.tmp";
+    // Beside a sound save it is stale, however many records it holds.
+    {
+        Preferences leftover(replacement);
+        for (int shelf = 0; shelf < 11; ++shelf) leftover.SetInt(fmt::format("shelf{}", shelf), -1);
+    }
+    {
+        const Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelf9"), 9);
+        EXPECT_EQ(preferences.RecoveryNotice(), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(replacement));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+
     {
         Preferences leftover(replacement);
         for (int shelf = 0; shelf < 15; ++shelf) leftover.SetInt(fmt::format("shelf{}", shelf), shelf);
@@ -357,6 +530,62 @@ TEST_F(Storage, WhatAnInterruptedRecoveryLeftIsUsedIfWholeAndRemovedIfNot) {
     EXPECT_TRUE(Preferences(path).HasKey("shelf14"));
     EXPECT_FALSE(std::filesystem::exists(replacement));
     EXPECT_FALSE(std::filesystem::exists(replacement + "-journal"));
+}
+
+TEST_F(Storage, AFileThatCannotBeReadNowIsLeftAsItIsForTheNextStart) {
+    const std::string copy = CopyAtStartPath(path);
+    const std::string replacement = path + ".restored.tmp";
+    // A save of 20 shelves and its copy.
+    const auto saveAnew = [&] {
+        for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+            std::filesystem::remove(file);
+        SaveShelves(path, 20);
+        const Preferences copied(path);
+    };
+    // One run while `unreadable` cannot be opened, until the disk reads it again halfway.
+    const auto play = [&](const std::string& unreadable, int shelves) {
+        unreadableFile = unreadable;
+        Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelves"), shelves);
+        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
+        EXPECT_EQ(preferences.FailureCause(), std::filesystem::path(unreadable).filename().string() +
+                                                  " cannot be read (Input/output error)");
+        EXPECT_EQ(preferences.RecoveryNotice(), "The save could not be read: it is left for the next start");
+        unreadableFile.clear();
+        // What is played here is not written, as it may not be the latest game.
+        preferences.SetInt("shelves", 1);
+        for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+    };
+
+    // An empty save is not taken for a new game while its copy cannot be read.
+    saveAnew();
+    std::filesystem::resize_file(path, 0);
+    play(copy, 0);
+    EXPECT_EQ(std::filesystem::file_size(path), 0);
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 20);
+
+    // Nor is a replacement that an earlier start left removed. Though it holds less than the copy, it is
+    // later.
+    saveAnew();
+    { Preferences(replacement).SetInt("shelves", 30); }
+    std::filesystem::remove(path);
+    play(replacement, 20);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 30);
+
+    // A save that cannot be read is played from its copy.
+    saveAnew();
+    { Preferences(path).SetInt("shelves", 30); }
+    const std::string save = folder.Read("preferences.sqlite");
+    play(path, 20);
+    EXPECT_EQ(folder.Read("preferences.sqlite"), save);
+
+    // A copy that cannot be read stays, though the save is later.
+    const std::string kept = folder.Read("preferences.sqlite.at-start");
+    unreadableFile = copy;
+    EXPECT_EQ(Preferences(path).GetInt("shelves"), 30);
+    unreadableFile.clear();
+    EXPECT_EQ(folder.Read("preferences.sqlite.at-start"), kept);
 }
 
 TEST_F(Storage, ADamagedSaveThatCannotBeReplacedStaysWhereItIs) {
@@ -379,6 +608,44 @@ TEST_F(Storage, ADamagedSaveThatCannotBeReplacedStaysWhereItIs) {
     // With room again, the next start recovers.
     EXPECT_EQ(Preferences(path).GetInt("shelves"), 10);
     EXPECT_EQ(folder.Read("preferences.sqlite.damaged"), damaged);
+}
+
+/// Things that may stand at a name of the save's folder where the game would put a file of its own.
+const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+} kThingsInTheWay[] = {
+    {"a link to itself", [](const std::string& at) { std::filesystem::create_symlink(at, at); }},
+    {"a link to nothing", [](const std::string& at) { std::filesystem::create_symlink(at + ".gone", at); }},
+    {"a folder with a file in it",
+     [](const std::string& at) { std::filesystem::create_directories(at + "/somebody's"); }},
+    {"a pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+};
+
+TEST_F(Storage, NothingAtTheNamesOfARecoveryStopsIt) {
+    alarm(60);
+    for (const char* suffix :
+         {".restored.tmp", ".restored.tmp-journal", ".damaged", ".damaged-wal", ".damaged-shm"})
+        for (const auto& thing : kThingsInTheWay) {
+            SCOPED_TRACE(fmt::format("{} at {}", thing.name, suffix));
+            for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+                std::filesystem::remove_all(file.path());
+            SaveShelves(path, 10);
+            folder.Write("preferences.sqlite", Scribbled(folder.Read("preferences.sqlite"), 0, 100));
+            thing.make(path + suffix);
+            EXPECT_NO_THROW({
+                {
+                    Preferences preferences(path);
+                    EXPECT_EQ(preferences.GetInt("shelves"), 10);
+                    EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("The save was damaged"));
+                    preferences.SetInt("money", 5);
+                    preferences.Commit();
+                    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+                }
+                EXPECT_EQ(Preferences(path).GetInt("money"), 5);
+            });
+        }
+    alarm(0);
 }
 
 TEST_F(Storage, FilesThatAreNoFilesAreRefusedAtOnce) {
@@ -412,6 +679,108 @@ TEST_F(Storage, FilesThatAreNoFilesAreRefusedAtOnce) {
     EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
     EXPECT_EQ(preferences.FailureCause(), "preferences.sqlite-wal: it is not a regular file");
     alarm(0);
+}
+
+/// A rollback journal that another database left when a program stopped halfway through its transaction, as
+/// a later opening of that database would roll back.
+std::string HotJournalOfAnotherDatabase(const std::string& path) {
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    // A cache of one page writes the changed pages out before the commit, and the journal first.
+    sqlite3_exec(other,
+                 "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; CREATE TABLE preferences(key TEXT PRIMARY "
+                 "KEY, value); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO preferences SELECT 'other' || i, i FROM n; BEGIN; UPDATE preferences SET value "
+                 "= randomblob(300)",
+                 nullptr, nullptr, nullptr);
+    std::ifstream journal(path + "-journal", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(journal), {}};
+    sqlite3_close(other);
+    return text;
+}
+
+TEST_F(Storage, ARollbackJournalBesideTheSaveOrItsCopyIsMovedAsideUnread) {
+    alarm(60);
+    const std::string hot = HotJournalOfAnotherDatabase(temp.PathOf("other.sqlite"));
+    ASSERT_GT(hot.size(), 4096u);
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } journals[] = {
+        {"a pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"the journal of another database", [&](const std::string& at) { std::ofstream(at) << hot; }},
+        {"a socket",
+         [](const std::string& at) {
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX};
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
+             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(listener);
+         }},
+    };
+    for (const char* database : {"preferences.sqlite", "preferences.sqlite.at-start"})
+        for (const auto& journal : journals) {
+            SCOPED_TRACE(fmt::format("{} beside {}", journal.name, database));
+            for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+                if (file.path().filename().string().starts_with("preferences")) std::filesystem::remove(file);
+            SaveShelves(path, 300);
+            const std::string at = temp.PathOf(database) + "-journal";
+            journal.make(at);
+            {
+                Preferences preferences(path);
+                EXPECT_EQ(preferences.GetInt("shelf299"), 299);
+                preferences.SetInt("money", 5);
+                preferences.Commit();
+                EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+            }
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(at)));
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(at + ".foreign")));
+            if (journal.name == journals[1].name) {
+                EXPECT_EQ(folder.Read(fmt::format("{}-journal.foreign", database)), hot);
+            }
+            EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+            const Preferences preferences(path);
+            EXPECT_EQ(preferences.GetInt("shelf299"), 299);
+            EXPECT_EQ(preferences.GetInt("money"), 5);
+        }
+    alarm(0);
+}
+
+TEST_F(Storage, AFileOfTheSaveThatCannotBeUsedIsNamedAsTheCause) {
+    const std::string hot = HotJournalOfAnotherDatabase(temp.PathOf("other.sqlite"));
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Immutable>()> make;
+        const char* cause;
+    } cases[] = {
+        {"a link to nothing as its log",
+         [&] {
+             std::filesystem::create_symlink(temp.PathOf("gone"), path + "-wal");
+             return nullptr;
+         },
+         "preferences.sqlite-wal: it is a link to nothing"},
+        {"a journal that cannot be moved",
+         [&] {
+             std::ofstream(path + "-journal") << hot;
+             return std::make_unique<Immutable>(path + "-journal");
+         },
+         "preferences.sqlite-journal: it cannot be moved aside: Operation not permitted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveShelves(path, 300);
+        std::unique_ptr<Immutable> immutable = c.make();
+        if (immutable && !immutable->IsSet()) continue;
+        {
+            Preferences preferences(path);
+            EXPECT_EQ(preferences.GetInt("shelves"), 300);
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::Other);
+            EXPECT_EQ(preferences.FailureCause(), c.cause);
+        }
+        immutable.reset();
+        for (const char* suffix : {"-wal", "-journal"}) std::filesystem::remove(path + suffix);
+        EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
+    }
 }
 
 TEST_F(Storage, ASaveOfAnotherUserIsReadAndNamedAsTheCauseThatItCannotBeWritten) {
