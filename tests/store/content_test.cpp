@@ -21,6 +21,7 @@
 #include "game/shelves/shelves_controller.h"
 #include "game/storage/storage_controller.h"
 #include "game/storage/storage_shelf.h"
+#include "game/trash/trash_bin.h"
 #include "game/unlocking/world_unlockable_interactable.h"
 #include "game/vip/vip_shelf.h"
 #include "game/vip_customers/vip_customer_npc.h"
@@ -476,21 +477,54 @@ struct PlayerCounter : Component {
     int count = 0;
 };
 
-/// A tile reacts once the middle of the player's feet is on it as it is drawn, from whichever side he comes:
-/// a twentieth of a metre inside, and not yet at three twentieths outside, whatever the size of his trigger.
+/// From the player's feet to the point of the floor that the camera shows behind his waist, the middle of his
+/// body, as it draws him standing still.
+Vec3 ShownFromFeet(StoreWorld& world) {
+    const Node& player = world.Player().GetNode();
+    const Skeleton& rig = *player.Require<SkinnedMeshRenderer>().GetMesh()->skeleton;
+    const Joint& waist = *std::ranges::find(rig.joints, JointIdOf("hips"), &Joint::id);
+    const Camera& camera = *Camera::Main();
+    const Vec3 seen = camera.WorldToScreen(player.LocalToWorld(Vec3(glm::inverse(waist.inverseBind)[3])));
+    const Ray behind = camera.ScreenToRay(Vec2(seen));
+    return FromGround(OnGround(behind.At(-behind.origin.y / behind.direction.y) - player.Position()));
+}
+
+/// Puts the player, once the camera has followed him, where it shows him at a point of the floor.
+class ShownPlayer {
+public:
+    explicit ShownPlayer(StoreWorld& world) : _world(world) {
+        // Until the first objective has shown where it leads, the camera looks elsewhere.
+        world.Run(4);
+        _offset = ShownFromFeet(world);
+        // Put where he is wanted, not where he can walk.
+        world.Player().Agent().SetEnabled(false);
+    }
+
+    void ShowAt(Vec3 point) { StandAt(point - _offset); }
+
+    void StandAt(Vec3 feet) {
+        _world.Player().GetNode().SetPosition(feet);
+        _world.Run(0.2);
+    }
+
+private:
+    StoreWorld& _world;
+    Vec3 _offset{0.f};
+};
+
+/// A tile reacts once the point of the floor that the camera shows behind the middle of the player's body is
+/// on it as it is drawn, from whichever side he comes: a twentieth of a metre inside, and not yet at three
+/// twentieths outside.
 void ExpectReactsWhenPlainlyOn(StoreWorld& world, const std::vector<DrawnTile>& tiles) {
     constexpr float kJustInside = -0.05f;
     constexpr float kJustOutside = 0.15f;
-    Node& player = world.Player().GetNode();
-    // Put where he is wanted, not where he can walk.
-    world.Player().Agent().SetEnabled(false);
+    ShownPlayer player(world);
     for (const DrawnTile& tile : tiles) {
         const auto& counter = tile.node->Add<PlayerCounter>();
         for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
             for (const auto& [outside, reacts] : {std::pair{kJustOutside, false}, {kJustInside, true}}) {
                 const float along = glm::dot(glm::abs(side), tile.halfSize) + outside;
-                player.SetPosition(tile.node->LocalToWorld(FromGround(tile.center + side * along)));
-                world.Run(0.2);
+                player.ShowAt(tile.node->LocalToWorld(FromGround(tile.center + side * along)));
                 EXPECT_EQ(counter.count, reacts ? 1 : 0) << tile.node->Path() << " from " << side.x << ", "
                                                          << side.y << " at " << outside << " outside";
             }
@@ -526,6 +560,35 @@ TEST(StoreContent, MatsAndSpotsReactWhenThePlayerPlainlyStandsOnThem) {
     for (auto* checkout : Scene::Current().FindAll<Checkout>())
         tiles.push_back(UnderSprite(*checkout->GetNode().Find("Register"), "Spot"));
     ExpectReactsWhenPlainlyOn(world, tiles);
+}
+
+/// A shelf, a VIP station and the bin react once he comes up to them, from any side that they are used from:
+/// a VIP station from its front and its ends, where its spot and its money lie.
+TEST(StoreContent, FixturesReactWhenThePlayerComesUpToThem) {
+    StoreWorld world(15);
+    SaveFullStore();
+    world.Boot();
+    std::vector<std::pair<Node*, bool>> fixtures;
+    for (auto* shelf : Scene::Current().FindAll<Shelf>()) fixtures.emplace_back(&shelf->GetNode(), true);
+    for (auto* shelf : Scene::Current().FindAll<VipShelf>()) fixtures.emplace_back(&shelf->GetNode(), false);
+    for (auto* bin : Scene::Current().FindAll<TrashBin>()) fixtures.emplace_back(&bin->GetNode(), true);
+    ASSERT_GT(fixtures.size(), 20u);
+
+    // As near as the fixture lets him come.
+    const float nearest = world.Player().Agent().Radius() - NavSystem::kTouch;
+    ShownPlayer player(world);
+    for (const auto& [node, isUsedFromBehind] : fixtures) {
+        const auto& counter = node->Add<PlayerCounter>();
+        const Footprint footprint = node->Require<NavObstacle>().WorldFootprint();
+        for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            if (!isUsedFromBehind && glm::dot(side, OnGround(node->Forward())) < -0.5f) continue;
+            player.StandAt(FromGround(footprint.center + Vec2(0, 8)));
+            ASSERT_EQ(counter.count, 0) << node->Path();
+            player.StandAt(FromGround(footprint.center +
+                                      side * (glm::dot(glm::abs(side), footprint.Extent()) + nearest)));
+            EXPECT_EQ(counter.count, 1) << node->Path() << " from " << side.x << ", " << side.y;
+        }
+    }
 }
 
 /// Holds the stick one way, as a thumb that does not steer round anything.
@@ -607,7 +670,7 @@ TEST(StoreContent, ARoomOnceBoughtPutsOnSaleWhatComesNextWhereThePlayerSeesIt) {
     world.Boot();
     world.Run(3);
     // He stands where he pays and looks; the test buys.
-    world.Player().GetNode().Require<CapsuleTrigger>().SetEnabled(false);
+    world.Player().GetNode().Require<Trigger>().SetEnabled(false);
     const Node& bar = world.NodeAt("Interface/Hud/Backing");
     const float top = bar.LocalToWorld(Vec3(UiRect::BoundsOf(&bar).Min(), 0)).y;
     const auto isSeen = [&](Vec3 point) {

@@ -109,7 +109,18 @@ TEST_F(OfficePanels, StoredLevelsOutsideTheTablesAreBroughtIntoThem) {
     UseSmallPlayerTables();
     constexpr int kHuge = std::numeric_limits<int>::max();
     playtest::SaveUpgrades({kHuge, -3, kHuge, -kHuge, -1});
+    std::vector<std::string> warnings;
+    Log::OnMessage.Add(&warnings, [&](std::string_view message, std::string_view, LogKind kind) {
+        if (kind == LogKind::Warning && message.starts_with("The saved")) warnings.emplace_back(message);
+    });
     world.Boot();
+    Log::OnMessage.RemoveAll(&warnings);
+    EXPECT_THAT(warnings, testing::UnorderedElementsAre(
+                              testing::HasSubstr("PlayerUpgradesSaveData holds level 2147483647 of Speed"),
+                              testing::HasSubstr("PlayerUpgradesSaveData holds level -3 of Capacity"),
+                              testing::HasSubstr("HrUpgradesSavaData holds level 2147483647 of Amount"),
+                              testing::HasSubstr("HrUpgradesSavaData holds level -2147483647 of Speed"),
+                              testing::HasSubstr("HrUpgradesSavaData holds level -1 of Capacity")));
 
     EXPECT_EQ(world.preferences.GetString("PlayerUpgradesSaveData"),
               R"({"speedUpgradeCount":2,"capacityUpgradeCount":0})");

@@ -13,6 +13,7 @@ endfunction()
 
 expect_between(longest_walk_s 1 45)
 expect_between(deepest_overlap 0 0.1)
+expect_between(payments_in_passing 0 0)
 if(FPS EQUAL 60)
     expect_between(first_sale_s 1 90)
     expect_between(tutorial_s 1 480)

@@ -16,6 +16,8 @@ namespace {
 
 /// About a second of frames: a full disk should not cost every frame a failed transaction.
 constexpr int kCommitsBetweenRetries = 60;
+/// The start waits for a backup or a viewer that holds the save for a moment. A frame never does.
+constexpr std::chrono::milliseconds kLockWaitAtStart{2000};
 /// The database and the two files of its log.
 constexpr const char* kFilesOfTheSave[] = {"", "-wal", "-shm"};
 
@@ -52,7 +54,7 @@ void Preferences::Start() {
             if (!_slots.empty()) {
                 // A sound save is never replaced.
                 RemoveLeftReplacement(_path);
-                KeepCopyAtStart(_path);
+                _recoveryNotice = KeepCopyAtStart(_path);
                 return;
             }
             // Another program may leave a sound file without records.
@@ -202,7 +204,7 @@ void Preferences::Write() {
     }
 }
 
-void Preferences::Open() {
+void Preferences::Open(std::chrono::milliseconds lockWait) {
     if (const std::error_code error = SetJournalAside(_path))
         throw UnusableFile(_path + "-journal", true,
                            fmt::format("it cannot be moved aside: {}", error.message()));
@@ -211,7 +213,7 @@ void Preferences::Open() {
     std::error_code error;
     const bool isNew = !std::filesystem::exists(_path, error);
     try {
-        _file = std::make_unique<PreferencesFile>(_path);
+        _file = std::make_unique<PreferencesFile>(_path, lockWait);
     } catch (const PreferencesFile::Error&) {
         // Neither an empty file nor a log is a save.
         if (isNew)
@@ -221,7 +223,7 @@ void Preferences::Open() {
 }
 
 void Preferences::Load() {
-    Open();
+    Open(kLockWaitAtStart);
     _file->ReadAll(std::bind_front(&Preferences::Keep, this));
 }
 

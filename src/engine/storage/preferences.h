@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,8 +71,8 @@ private:
     using Slots = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
     void Start();
-    /// Opens the database for writing.
-    void Open();
+    /// Opens the database for writing. Only the start waits for a lock, and `lockWait` says how long.
+    void Open(std::chrono::milliseconds lockWait = {});
     void Load();
     void Write();
     /// Takes a record of the save.

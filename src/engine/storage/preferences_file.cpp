@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/storage/regular_file.h"
+
 namespace engine {
 namespace {
 
@@ -39,14 +41,13 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
-PreferencesFile::PreferencesFile(const std::string& path) {
+PreferencesFile::PreferencesFile(const std::string& path, std::chrono::milliseconds lockWait) : _path(path) {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     if (opened != SQLITE_OK) throw LastError();
     if (sqlite3_db_readonly(database, "main")) throw Error("the file is read-only", false);
-    // The start waits for a backup or a viewer that holds the file for a moment. A frame never does.
-    sqlite3_busy_timeout(database, 2000);
+    sqlite3_busy_timeout(database, static_cast<int>(lockWait.count()));
 
     // A save is small enough to be checked wholly: a quick check passes an index that no longer matches its
     // table, through which every later write would land on another record.
@@ -135,9 +136,12 @@ PreferencesFile::Error PreferencesFile::LastError() const {
     const int code = sqlite3_errcode(_database.get());
     // A write that the disk refuses for want of room or quota may also come as a plain failure to write.
     const int systemError = code == SQLITE_IOERR ? sqlite3_system_errno(_database.get()) : 0;
+    // A disk that can take no more files refuses to make the log, which SQLite reports by the errors of the
+    // ways that it tries after that.
+    const bool isOutOfFiles = code == SQLITE_CANTOPEN && IsOutOfFiles(_path);
     return {sqlite3_errmsg(_database.get()),
             code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR,
-            code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT};
+            code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || isOutOfFiles};
 }
 
 void PreferencesFile::Closer::operator()(sqlite3* database) const {

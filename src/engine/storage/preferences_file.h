@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,7 +44,9 @@ public:
 
     using Visit = std::function<void(std::string key, Preferences::Value)>;
 
-    explicit PreferencesFile(const std::string& path);
+    /// Waits up to `lockWait` for another program that holds the file locked; after that, and in every
+    /// later transaction, a lock fails at once.
+    explicit PreferencesFile(const std::string& path, std::chrono::milliseconds lockWait = {});
 
     void ReadAll(const Visit& visit);
     /// Reads the table of another connection, as far as it can be read.
@@ -71,6 +74,8 @@ private:
     void Run(const Statement& statement);
     Error LastError() const;
 
+    /// For what its disk says of its room.
+    std::string _path;
     std::unique_ptr<sqlite3, Closer> _database;
     Statement _begin;
     Statement _put;

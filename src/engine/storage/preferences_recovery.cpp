@@ -263,6 +263,7 @@ Written WriteOut(sqlite3* copy, const std::string& to) {
                  (step & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT)
             written = Written::NotForWantOfRoom;
     }
+    if (written == Written::No && IsOutOfFiles(to)) written = Written::NotForWantOfRoom;
     if (written != Written::Yes) RemoveDatabase(to);
     return written;
 }
@@ -318,24 +319,25 @@ std::string CopyAtStartPath(const std::string& path) {
     return path + ".at-start";
 }
 
-void KeepCopyAtStart(const std::string& path) {
+std::string KeepCopyAtStart(const std::string& path) {
     const std::string copy = CopyAtStartPath(path);
     const std::string temporary = copy + ".tmp";
     const Copy now = ReadIntoMemory(path);
     if (const Copy kept = ReadIntoMemory(copy); !kept.unreadable.empty()) {
         // What it holds is not known, so it may be the later game.
         Log::Warning(fmt::format("The copy of the saved game stays as it is: {}.", kept.unreadable));
-        return;
+        return kUnreadableCopyNotice;
     } else if (now.isWhole && kept.isWhole && now.commits < kept.commits) {
         // A save is never set back in play: this one is not the game that the copy holds.
         Log::Warning(fmt::format("The saved game is older than its copy {}, which stays.", copy));
-        return;
+        return {};
     }
     if (now.isWhole && WriteOut(now.database.get(), temporary) == Written::Yes && Install(temporary, copy))
-        return;
+        return {};
     RemoveDatabase(temporary);
     Log::Warning(fmt::format(
         "Cannot keep a copy of the saved game as {}; the one from an earlier start stays.", copy));
+    return {};
 }
 
 std::error_code SetJournalAside(const std::string& path) {

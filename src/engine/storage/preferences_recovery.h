@@ -12,6 +12,8 @@ using RecordVisit = PreferencesFile::Visit;
 
 /// For the player, when a file of the save cannot be read now.
 constexpr const char* kUnreadableNotice = "The save could not be read: it is left for the next start";
+constexpr const char* kUnreadableCopyNotice =
+    "The copy of the save could not be read: it is left for the next start";
 
 /// Says that the file `name` of the save cannot be read now, and why.
 std::string CannotBeRead(std::string_view name, std::string_view cause);
@@ -20,8 +22,9 @@ std::string CannotBeRead(std::string_view name, std::string_view cause);
 std::string CopyAtStartPath(const std::string& path);
 
 /// Replaces the copy of the save at `path` by the save as it is now, unless the copy is the later of the two
-/// or cannot be read now. A failure is logged and leaves the older copy.
-void KeepCopyAtStart(const std::string& path);
+/// or cannot be read now. A failure is logged and leaves the older copy. Gives what the player is to be told
+/// of it, if anything.
+std::string KeepCopyAtStart(const std::string& path);
 
 /// Moves aside, unread, whatever stands where a rollback journal of the database at `path` would. Neither the
 /// save, which keeps its log in another form, nor its copy, which is written whole, has a journal of its own,

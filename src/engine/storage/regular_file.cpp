@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace engine {
@@ -16,6 +17,14 @@ UnusableFile::UnusableFile(const std::string& path, bool isWritten, std::string 
       name(std::filesystem::path(path).filename()),
       cause(std::move(cause)),
       isNoFile(isNoFile) {}
+
+bool IsOutOfFiles(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    struct statvfs disk {};
+    // A disk that keeps no count of its files gives 0 for all of them.
+    return statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 && disk.f_files > 0 &&
+           disk.f_favail == 0;
+}
 
 File OpenRegularFile(const std::string& path, bool isWritten) {
     // Opening a pipe that nobody writes to would wait for ever; so would a read from it.

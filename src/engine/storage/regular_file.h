@@ -22,6 +22,9 @@ struct UnusableFile : std::runtime_error {
     bool isNoFile;
 };
 
+/// Whether the disk that holds the file at `path` can take no more files, though it may have room.
+bool IsOutOfFiles(const std::string& path);
+
 /// Opens a file of the game's data folder without waiting on whatever stands at `path`: a pipe, a socket or a
 /// device in its place is refused, as nothing the game reads there can be one. Gives nothing when there is no
 /// file, and throws UnusableFile when it cannot be opened.

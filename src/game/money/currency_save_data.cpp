@@ -11,7 +11,6 @@ CurrencySaveData::CurrencySaveData() {
     InitializeValuesList();
     InitializeData();
     _currencyValues.resize(std::max(_currencyValues.size(), kCurrencyCount));
-    for (int& amount : _currencyValues) amount = std::max(amount, 0);
 }
 
 void CurrencySaveData::UpdateCurrency(CurrencyType type, int amount) {

@@ -20,7 +20,7 @@ public:
     void ResetCurrency(CurrencyType type) { SetCurrency(type, 0); }
     void ResetData();
 
-    void ListFields(Fields& fields) { fields("_currencyValues", _currencyValues); }
+    void ListFields(Fields& fields) { fields("_currencyValues", _currencyValues, Limit::ZeroOrMore); }
 
 private:
     void InitializeValuesList();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "framework/save/data_model.h"
 
 namespace ShopSystem::Office {
@@ -27,7 +31,12 @@ public:
     void ClampTo(const Tables& tables) {
         for (std::size_t i = 0; i < _levels.size(); ++i) {
             const auto track = static_cast<Track>(i);
-            if (const int level = LevelIn(tables, track); level != Level(track)) SetLevel(track, level);
+            const int level = LevelIn(tables, track);
+            if (level == Level(track)) continue;
+            Log::Warning(
+                fmt::format("The saved {} holds level {} of {}, which its table has not: it is {} now",
+                            SimpleTypeName(typeid(Record)), Level(track), NameOf(track), level));
+            SetLevel(track, level);
         }
     }
 

@@ -16,7 +16,9 @@ public:
     int ProductAmount() const { return stackedProductAmount; }
     void SaveProductAmount(int amount);
 
-    void ListFields(Fields& fields) { fields("stackedProductAmount", stackedProductAmount); }
+    void ListFields(Fields& fields) {
+        fields("stackedProductAmount", stackedProductAmount, Limit::ZeroOrMore);
+    }
 
 private:
     int stackedProductAmount = 0;

@@ -11,6 +11,12 @@ struct PriceData {
         fields("GemAmount", GemAmount);
         fields("RewardedAmount", RewardedAmount);
     }
+    /// For what is left to pay of a price.
+    void CheckLimit(Limit limit) const {
+        ReadingAt("MoneyAmount", [&] { field_values::CheckLimit(MoneyAmount, limit); });
+        ReadingAt("GemAmount", [&] { field_values::CheckLimit(GemAmount, limit); });
+        ReadingAt("RewardedAmount", [&] { field_values::CheckLimit(RewardedAmount, limit); });
+    }
 
     int MoneyAmount = 0;
     int GemAmount = 0;

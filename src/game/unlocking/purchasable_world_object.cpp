@@ -27,6 +27,12 @@ PurchasableWorldObjectSaveData::PurchasableWorldObjectSaveData(
     InitializeData(keywords);
 }
 
+void PurchasableWorldObjectSaveData::InitRemainingPrice(const PriceData& price) {
+    // A price below nothing, as a remote table may give, is free like one of nothing.
+    remainingPriceData = {std::max(price.MoneyAmount, 0), std::max(price.GemAmount, 0),
+                          std::max(price.RewardedAmount, 0)};
+}
+
 void PurchasableWorldObjectSaveData::Pay(int money) {
     remainingPriceData.MoneyAmount -= money;
     SaveData();
@@ -39,7 +45,8 @@ void PurchasableWorldObjectSaveData::Purchase() {
 
 void PurchasableWorldObjectSaveData::ListFields(Fields& fields) {
     fields("isPurchased", isPurchased);
-    fields("remainingPriceData", remainingPriceData);
+    // Paying never takes a remainder below nothing; above, a remote price may be of any size.
+    fields("remainingPriceData", remainingPriceData, Limit::ZeroOrMore);
 }
 
 bool PurchasableWorldObject::IsSet() const {

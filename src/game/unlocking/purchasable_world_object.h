@@ -33,7 +33,7 @@ public:
     void ListFields(Fields& fields);
 
 private:
-    void InitRemainingPrice(const PriceData& price) { remainingPriceData = price; }
+    void InitRemainingPrice(const PriceData& price);
 
     bool isPurchased = false;
     PriceData remainingPriceData;

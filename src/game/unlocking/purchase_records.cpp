@@ -50,7 +50,8 @@ void PurchasableSaveData::TriggerPurchase() {
 
 void PurchasableSaveData::ListFields(Fields& fields) {
     fields("_isPurchased", _isPurchased);
-    fields("remainingCostData", remainingCostData);
+    // Paying never takes a remainder below nothing.
+    fields("remainingCostData", remainingCostData, Limit::ZeroOrMore);
 }
 
 }  // namespace PurchaseSystem

@@ -29,6 +29,12 @@ struct PriceData {
         fields("IsActive", IsActive);
         fields("CurrencyData", CurrencyData);
     }
+    /// For what is left to pay of a cost.
+    void CheckLimit(Limit limit) const {
+        ReadingAt("CurrencyData", [&] {
+            ReadingAt("Amount", [&] { field_values::CheckLimit(CurrencyData.Amount, limit); });
+        });
+    }
 
     bool IsActive = false;
     CurrencySystem::CurrencyData CurrencyData;

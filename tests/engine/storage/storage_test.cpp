@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -75,12 +76,14 @@ private:
     rlimit _before{};
 };
 
-/// A disk of its own, of `size` bytes, mounted over `path` while this exists. Mounting takes root.
+/// A disk of its own, of `size` bytes and room for `files` files and folders, mounted over `path` while this
+/// exists. Mounting takes root.
 class SmallDisk {
 public:
-    SmallDisk(std::string path, int size) : _path(std::move(path)) {
+    SmallDisk(std::string path, int size, int files = 1000) : _path(std::move(path)) {
         std::filesystem::create_directories(_path);
-        _isMounted = mount("tmpfs", _path.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) == 0;
+        _isMounted = mount("tmpfs", _path.c_str(), "tmpfs", 0,
+                           fmt::format("size={},nr_inodes={}", size, files).c_str()) == 0;
     }
     ~SmallDisk() {
         if (_isMounted) umount2(_path.c_str(), MNT_DETACH);
@@ -93,13 +96,21 @@ public:
         const std::string block(4096, 'x');
         while (filler.write(block.data(), block.size())) continue;
     }
-    void Free() { std::filesystem::remove(Filler()); }
+    /// Takes the files that are left, so that no new one can be made.
+    void TakeFiles() {
+        for (int file = 0; std::ofstream(fmt::format("{}{}", Filler(), file)); ++file) _files = file + 1;
+    }
+    void Free() {
+        std::filesystem::remove(Filler());
+        for (; _files > 0; --_files) std::filesystem::remove(fmt::format("{}{}", Filler(), _files - 1));
+    }
 
 private:
     std::string Filler() const { return _path + "/filler"; }
 
     std::string _path;
     bool _isMounted = false;
+    int _files = 0;
 };
 
 /// Makes the file at `path` immutable while this exists, as `chattr +i` does: not even root may then change,
@@ -389,6 +400,31 @@ TEST_F(Storage, AFailedCommitIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
 }
 
+TEST_F(Storage, AProgramThatHoldsTheSaveLockedKeepsNoFrameWaiting) {
+    { Preferences(path).SetInt("shelves", 10); }
+    // A viewer that takes the whole file for itself, readers and all, for as long as it is open.
+    sqlite3* viewer = nullptr;
+    sqlite3_open(path.c_str(), &viewer);
+    ASSERT_EQ(
+        sqlite3_exec(viewer, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    Preferences preferences(path);
+    EXPECT_EQ(preferences.GetInt("shelves"), 10);
+    EXPECT_THAT(preferences.FailureCause(), HasSubstr("locked"));
+
+    preferences.SetInt("money", 5);
+    // Four tries to open the save again, each of which would wait as long as the start did.
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 200; ++frame) preferences.Commit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_NE(preferences.LastFailure(), Preferences::Failure::None);
+
+    sqlite3_close(viewer);
+    for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+    EXPECT_THAT(StoredRows(), ElementsAre("money=5", "shelves=10"));
+}
+
 TEST_F(Storage, TheLogIsMovedIntoTheDatabaseBeforeItGrowsLarge) {
     Preferences preferences(path);
     const std::string record(300, 'r');
@@ -583,7 +619,12 @@ TEST_F(Storage, AFileThatCannotBeReadNowIsLeftAsItIsForTheNextStart) {
     // A copy that cannot be read stays, though the save is later.
     const std::string kept = folder.Read("preferences.sqlite.at-start");
     unreadableFile = copy;
-    EXPECT_EQ(Preferences(path).GetInt("shelves"), 30);
+    {
+        const Preferences preferences(path);
+        EXPECT_EQ(preferences.GetInt("shelves"), 30);
+        EXPECT_EQ(preferences.RecoveryNotice(),
+                  "The copy of the save could not be read: it is left for the next start");
+    }
     unreadableFile.clear();
     EXPECT_EQ(folder.Read("preferences.sqlite.at-start"), kept);
 }
@@ -813,26 +854,31 @@ TEST_F(Storage, AFullDiskAtTheStartLetsTheGamePlayFromItsSave) {
     if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
     const DataFolder small(temp.PathOf("disk"));
     const std::string smallPath = small.PreferencesPath();
-    SaveShelves(smallPath, 10);
-    disk.Fill();
-    {
-        Preferences preferences(smallPath);
-        EXPECT_EQ(preferences.GetInt("shelves"), 10);
-        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
-        preferences.SetInt("money", 5);
-        for (int frame = 0; frame < 100; ++frame) preferences.Commit();
-        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
-        disk.Free();
-        for (int frame = 0; frame < 100; ++frame) preferences.Commit();
-        EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
-    }
-    EXPECT_EQ(Preferences(smallPath).GetInt("money"), 5);
-
-    // A new game on a full disk leaves no empty save behind.
     const DataFolder fresh(temp.PathOf("disk/fresh"));
-    disk.Fill();
-    { EXPECT_EQ(Preferences(fresh.PreferencesPath()).LastFailure(), Preferences::Failure::DiskFull); }
-    EXPECT_FALSE(std::filesystem::exists(fresh.PreferencesPath()));
+    // A disk is full when it has no room left, or when it can take no more files.
+    for (int money = 5; const auto fill : {&SmallDisk::Fill, &SmallDisk::TakeFiles}) {
+        SCOPED_TRACE(fill == &SmallDisk::Fill ? "no room" : "no files");
+        SaveShelves(smallPath, 10);
+        (disk.*fill)();
+        {
+            Preferences preferences(smallPath);
+            EXPECT_EQ(preferences.GetInt("shelves"), 10);
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+            preferences.SetInt("money", ++money);
+            for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+            disk.Free();
+            for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+        }
+        EXPECT_EQ(Preferences(smallPath).GetInt("money"), money);
+
+        // A new game on a full disk leaves no empty save behind.
+        (disk.*fill)();
+        { EXPECT_EQ(Preferences(fresh.PreferencesPath()).LastFailure(), Preferences::Failure::DiskFull); }
+        EXPECT_FALSE(std::filesystem::exists(fresh.PreferencesPath()));
+        disk.Free();
+    }
 }
 
 TEST_F(Storage, AFailedFileWriteLeavesTheOldText) {

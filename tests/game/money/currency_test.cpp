@@ -51,7 +51,7 @@ TEST(Wallet, StaysBetweenNothingAndTheLargestAmountAndIsSavedAtOnce) {
     } cases[] = {
         {"[200,0,0]", 12.2f, 213},  // rounded up
         {"[200,0,0]", -0.7f, 200}, {"[200,0,0]", -500, 0}, {"[2147483600,0,0]", 100, kMost},
-        {"[1,0,0]", 1e30f, kMost}, {"[]", 5, 5},           {"[-70]", 5, 5},
+        {"[1,0,0]", 1e30f, kMost}, {"[]", 5, 5},
     };
     for (const auto& c : cases) {
         support::TestWorld world;

@@ -8,6 +8,7 @@
 #include "game/office/player_upgrades_ui_controller.h"
 #include "game/player/player_interactor.h"
 #include "game/player/player_state_manager.h"
+#include "game/player/player_trigger.h"
 #include "game/shelves/shelves_controller.h"
 #include "game/staff/employee_npc.h"
 #include "game/storage/storage_controller.h"
@@ -65,7 +66,7 @@ ShopFloor::ShopFloor(int framesPerSecond) : StockRoom(framesPerSecond) {
 }
 
 void ShopFloor::StandAt(Vec3 place, double seconds) {
-    Player().Agent().Warp(place);
+    Player().Agent().Warp(place - Player().GetNode().Require<PlayerTrigger>().ShownOffset());
     Run(seconds);
 }
 

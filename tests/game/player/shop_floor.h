@@ -22,7 +22,7 @@ public:
     ShopSystem::StorageShelf& Counter() { return At<ShopSystem::StorageShelf>("Counter"); }
     bool IsFullMarkerShown() { return NodeAt("CarriedStack/Full").IsActive(); }
 
-    /// Puts the player there, and lets this much time pass.
+    /// Puts the player where the camera shows him there, and lets this much time pass.
     void StandAt(Vec3 place, double seconds);
     /// Presses the joystick and holds it all the way in this direction.
     void Steer(Vec2 direction);

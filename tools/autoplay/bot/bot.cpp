@@ -2,6 +2,8 @@
 
 #include "framework/timers/wait_until_with_timeout.h"
 #include "game/checkout/checkout.h"
+#include "game/player/player.h"
+#include "game/player/player_trigger.h"
 #include "game/stacks/stack_area.h"
 #include "game/unlocking/purchasable_world_object.h"
 
@@ -27,11 +29,12 @@ Bot::Bot(const Store& store, std::uint64_t seed)
 Task Bot::Play() {
     for (;;) {
         co_await _pilot.Halt();
-        const Errand errand = _planner.Next();
-        if (errand.kind != Wait) {
-            co_await GoTo(errand);
-            co_await Do(errand);
+        _errand = _planner.Next();
+        if (_errand.kind != Wait) {
+            co_await GoTo(_errand);
+            co_await Do(_errand);
         }
+        _errand = {};
         co_await _pilot.MakeWay();
     }
 }
@@ -40,12 +43,14 @@ Routine Bot::GoTo(Errand errand) {
     // The panel is open already, and the tutorial's mask would keep the finger off the joystick.
     if (errand.kind == Upgrade && support::Finger::CanTouch(*errand.track->button)) co_return;
 
-    const bool isThere = glm::distance(_pilot.Position(), errand.spot) < kStepBack;
+    // Fixtures meet him where the camera shows him, a little beyond his feet.
+    const Vec3 feet = errand.spot - ShownOffset();
+    const bool isThere = glm::distance(_pilot.Position(), feet) < kStepBack;
     const bool worksOnEntering = errand.kind != Collect && errand.kind != Serve;
     // Counters are approached head-on, since brushing past a neighbour fills the hands with the wrong plants.
     if ((isThere && worksOnEntering) || errand.kind == Fetch)
-        co_await _pilot.WalkTo(errand.spot - kForward * kStepBack);
-    co_await _pilot.WalkTo(errand.spot);
+        co_await _pilot.WalkTo(feet - kForward * kStepBack);
+    co_await _pilot.WalkTo(feet);
     co_await _pilot.Halt();
 }
 
@@ -58,7 +63,8 @@ Routine Bot::Do(Errand errand) {
             break;
         case Upgrade:
             co_await kPanelSlidesIn;
-            for (; errand.kind == Upgrade && glm::distance(errand.spot, _pilot.Position()) < 1;
+            for (;
+                 errand.kind == Upgrade && glm::distance(errand.spot - ShownOffset(), _pilot.Position()) < 1;
                  errand = _planner.Next()) {
                 const int level = errand.track->level();
                 co_await _pilot.Tap(errand.track->button);
@@ -75,7 +81,7 @@ Routine Bot::Do(Errand errand) {
             break;
         case Fetch:
             co_await HandOver(0.6f);
-            co_await _pilot.WalkTo(errand.spot - kForward * kStepBack);
+            co_await _pilot.WalkTo(errand.spot - ShownOffset() - kForward * kStepBack);
             break;
         case Stock:
         case ThrowAway: co_await HandOver(0.2f); break;
@@ -85,6 +91,10 @@ Routine Bot::Do(Errand errand) {
                 kGarbageRingFills);
             break;
     }
+}
+
+Vec3 Bot::ShownOffset() const {
+    return _store.player.GetNode().Require<Units::Players::PlayerTrigger>().ShownOffset();
 }
 
 Routine Bot::HandOver(float patience) {

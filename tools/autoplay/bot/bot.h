@@ -15,6 +15,8 @@ public:
     Bot& operator=(const Bot&) = delete;
 
     float LongestWalk() const { return _pilot.LongestWalk(); }
+    /// What it is on its way to or doing; a `Wait` between errands.
+    const Errand& Current() const { return _errand; }
 
 private:
     Task Play();
@@ -22,10 +24,13 @@ private:
     Routine Do(Errand errand);
     /// Stands still for as long as items go into or out of the hands.
     Routine HandOver(float patience);
+    /// From the player's feet to where the fixtures meet him.
+    Vec3 ShownOffset() const;
 
     const Store& _store;
     Planner _planner;
     Pilot _pilot;
+    Errand _errand;
     Task _play;
 };
 

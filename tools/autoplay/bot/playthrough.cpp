@@ -96,6 +96,7 @@ void Playthrough::NotePurchases() {
         OnNews(fmt::format("{:<20} for {:>4}   takings so far {:>5}", what, price, _accounts.Takings()));
     };
     _report.longestPurchaseGap = std::max(_report.longestPurchaseGap, Elapsed() - _lastPurchase);
+    NotePaymentsInPassing();
     std::erase_if(_unbought, [&announce](const Area* area) {
         if (area->IsUnlocked()) announce(area->Id(), area->PriceData().MoneyAmount);
         return area->IsUnlocked();
@@ -106,6 +107,21 @@ void Playthrough::NotePurchases() {
             announce(fmt::format("{} {}", track.name, level + 1), track.offerAt(level).cost);
     }
     _report.finished = _unbought.empty() && _store.IsEverythingBought();
+}
+
+/// A price that takes money while the bot is not on its way to buy its area has been set off by a walk past
+/// it.
+void Playthrough::NotePaymentsInPassing() {
+    const Errand& errand = _bot.Current();
+    for (const auto& [area, remaining] : _remaining) {
+        const bool isPaying = area->RemainingMoney() < remaining;
+        if (isPaying && (errand.kind != Errand::Kind::Buy || errand.target != area) && !area->IsUnlocked()) {
+            ++_report.paymentsInPassing;
+            OnNews(fmt::format("charged in passing: {}", area->Id()));
+        }
+    }
+    _remaining.clear();
+    for (const Area* area : _unbought) _remaining.emplace_back(area, area->RemainingMoney());
 }
 
 void Playthrough::Audit() {

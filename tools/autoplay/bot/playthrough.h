@@ -39,6 +39,7 @@ private:
     Task Watch();
     void KeepTime();
     void NotePurchases();
+    void NotePaymentsInPassing();
     void MeasureCrowding();
     void Audit();
     void OnLog(std::string_view message, std::string_view origin, LogKind kind);
@@ -57,6 +58,8 @@ private:
     bool _isClockRunning = true;
     bool _wasTutorialDone = _store.IsTutorialDone();
     std::vector<const Area*> _unbought;
+    /// What was left to pay for each of them a frame ago.
+    std::vector<std::pair<const Area*, int>> _remaining;
     std::vector<int> _levels;
     std::vector<const NavAgent*> _walkers;
     /// Everybody in the store, as drawn, and the fixtures that they keep out of.

@@ -24,6 +24,8 @@ struct Report {
     /// The most that two people as they are drawn, each a circle of its reach, were inside each other, or a
     /// person was inside a fixture.
     double deepestOverlap = 0;
+    /// Payments that a price took while the bot was not on its way to buy its area.
+    int paymentsInPassing = 0;
     /// The share of the time since the tutorial in which two to four areas were on sale. Not in the JSON.
     double timeWithChoice = 0;
     int errors = 0;
