@@ -77,14 +77,16 @@ void Preferences::Start() {
                  unusable.what());
             return;
         } catch (const PreferencesFile::Error& failure) {
-            if (!failure.isDamage) {
+            // On a full disk the save cannot be opened to be checked, but it can still be read.
+            if (!failure.isDamage && !(failure.isDiskFull && !isLost && IsDamagedWhenRead(_path))) {
                 PlayFromWhatCanBeRead(FailureOf(failure.isDiskFull), failure.what());
                 return;
             }
             _file.reset();
             _slots.clear();
             what = "damaged";
-            report = fmt::format("The saved game is damaged ({}).", failure.what());
+            report = failure.isDamage ? fmt::format("The saved game is damaged ({}).", failure.what())
+                                      : "The saved game is damaged, as read on a disk too full to open it.";
         }
     }
 
@@ -92,6 +94,8 @@ void Preferences::Start() {
     Log::Warning(fmt::format("{} {}", report, recovery.report));
     _recoveryNotice = recovery.notice;
     if (!recovery.isReplaced) {
+        // For want of room, it is mended once there is room again.
+        if (recovery.isDiskFull) _unmended = what;
         const std::string cause = !recovery.unreadable.empty()
                                       ? recovery.unreadable
                                       : fmt::format("{} is {} and cannot be replaced",
@@ -106,6 +110,23 @@ void Preferences::Start() {
         const auto* error = dynamic_cast<const PreferencesFile::Error*>(&failure);
         PlayFromWhatCanBeRead(FailureOf(error && error->isDiskFull), failure.what());
     }
+}
+
+void Preferences::Mend() {
+    // The same files are judged as at the start, and what is played holds the same records, all of which go
+    // into the mended save.
+    const Recovery recovery = ReplaceDamaged(_path, _unmended, [](std::string, Value) {});
+    if (!recovery.isReplaced) {
+        // Not for want of room: it is left for the next start.
+        if (!recovery.isDiskFull) _unmended = {};
+        throw PreferencesFile::Error(_failureCause, true, recovery.isDiskFull);
+    }
+    Log::Warning(fmt::format("The saved game is mended now. {}", recovery.report));
+    _unmended = {};
+    for (auto& entry : _slots)
+        if (!std::holds_alternative<Foreign>(entry.second.value) &&
+            !std::exchange(entry.second.changed, true))
+            _changed.push_back(&entry);
 }
 
 void Preferences::PlayFromWhatCanBeRead(Failure failure, const std::string& cause) {
@@ -153,8 +174,9 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::Commit() {
     if (_changed.empty() || _commitsUntilRetry-- > 0) return;
-    if (!_file && !_path.empty() && !_isOpenedLater) return;
+    if (!_file && !_path.empty() && !_isOpenedLater && _unmended.empty()) return;
     try {
+        if (!_unmended.empty()) Mend();
         if (!_file && !_path.empty()) Open();
         if (_file) Write();
     } catch (const UnusableFile& unusable) {
@@ -183,7 +205,7 @@ void Preferences::Fail(Failure failure, std::string cause, std::string_view repo
     const std::string name = std::filesystem::path(_path).filename();
     _failureCause = cause.starts_with(name) ? std::move(cause) : fmt::format("{}: {}", name, cause);
     if (std::exchange(_failure, failure) == failure) return;
-    Log::Error(_file || _isOpenedLater
+    Log::Error(_file || _isOpenedLater || !_unmended.empty()
                    ? fmt::format("Cannot save the game ({}); trying again.", report)
                    : fmt::format("Cannot save the game ({}) until the next start.", report));
 }

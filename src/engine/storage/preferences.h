@@ -77,6 +77,9 @@ private:
     void Write();
     /// Takes a record of the save.
     void Keep(std::string key, Value value);
+    /// Replaces the save that could not be replaced at the start for want of room, and notes every record for
+    /// the next write.
+    void Mend();
     /// Plays on from what can be read of the save, without writing, until a later commit can open it.
     void PlayFromWhatCanBeRead(Failure failure, const std::string& cause);
     /// Notes why the game cannot be saved, and logs it when that changes.
@@ -92,6 +95,9 @@ private:
     /// While there is no file: whether a later commit may open it. It may not after a recovery that could
     /// not write, as the file on disk is still the damaged one.
     bool _isOpenedLater = false;
+    /// While the save on disk is damaged, empty or missing, and there was no room to replace it: what is
+    /// wrong with it. A later commit replaces it first.
+    std::string_view _unmended;
     int _commitsUntilRetry = 0;
     Failure _failure = Failure::None;
     std::string _failureCause;

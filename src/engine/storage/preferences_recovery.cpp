@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -27,6 +28,21 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 /// How many names a file of the save tries before it gives up, when something else stands at each.
 constexpr int kNamesTried = 10;
+
+/// When the file at `path` was last written, for the player: "10:30 on 1 March", and the year when it is not
+/// this one.
+std::string WhenWritten(const std::string& path) {
+    struct stat status {};
+    const std::time_t now = std::time(nullptr);
+    std::tm written{}, today{};
+    if (stat(path.c_str(), &status) != 0 || !localtime_r(&status.st_mtime, &written) ||
+        !localtime_r(&now, &today))
+        return "an earlier start";
+    char text[64];
+    std::strftime(text, sizeof text,
+                  written.tm_year == today.tm_year ? "%H:%M on %-d %B" : "%H:%M on %-d %B %Y", &written);
+    return text;
+}
 
 /// The `number`th name that a file of the save may take: `path` with `stem` and `tail`, and from the second
 /// on with the number after the stem.
@@ -373,7 +389,8 @@ void RemoveLeftReplacement(const std::string& path) {
 Recovery ReplaceDamaged(const std::string& path, std::string_view what, const RecordVisit& visit) {
     std::string replacement = LeftReplacementPath(path);
     Copy salvaged = ReadIntoMemory(path);
-    Copy restored = ReadIntoMemory(CopyAtStartPath(path));
+    const std::string copy = CopyAtStartPath(path);
+    Copy restored = ReadIntoMemory(copy);
     // What an earlier start wrote before it stopped was read from this save and its log, which may since be
     // gone.
     Copy left = replacement.empty() ? Copy{} : ReadIntoMemory(replacement);
@@ -399,15 +416,21 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
             .unreadable = unreadable};
     }
 
+    // The copy may be older than the start of the last run, when that start could not keep one.
+    const std::string copied = isRestored ? WhenWritten(copy) : "";
     // A replacement that was written stays for the next start, which puts it in place.
     const auto playInMemory = [&](std::string_view cause, bool isDiskFull = false) {
         Visit(chosen.database.get(), visit);
         return Recovery{
             .report =
-                fmt::format("It cannot be replaced now ({}): the game plays on from the {} records that "
-                            "could be read, and tries again at the next start.",
-                            cause, chosen.records),
-            .notice = fmt::format("The save is {}: the game plays on from what could be read", what),
+                fmt::format("It cannot be replaced now ({}): the game plays on from the {} records {}, and "
+                            "tries again {}.",
+                            cause, chosen.records,
+                            isRestored ? fmt::format("of its copy from {}", copied) : "that could be read",
+                            isDiskFull ? "once there is room" : "at the next start"),
+            .notice = isRestored
+                          ? fmt::format("The save is {}: back to {}", what, copied)
+                          : fmt::format("The save is {}: the game plays on from what could be read", what),
             .isDiskFull = isDiskFull,
         };
     };
@@ -436,15 +459,20 @@ Recovery ReplaceDamaged(const std::string& path, std::string_view what, const Re
     // What reading it may have made beside it.
     RemoveDatabase(replacement);
     if (isRestored)
-        return {.report = fmt::format("{} goes back to where it stood at the start of the last run "
-                                      "({} records; {} could still be read from the damaged file).",
-                                      kept, restored.records, salvaged.records),
-                .notice = fmt::format("The save was {}: back to the start of the last run", what),
+        return {.report = fmt::format("{} goes back to where it stood at {} ({} records; {} could still be "
+                                      "read from the damaged file).",
+                                      kept, copied, restored.records, salvaged.records),
+                .notice = fmt::format("The save was {}: back to {}", what, copied),
                 .isReplaced = true};
     return {.report = fmt::format("{} goes on with the {} records that could still be read.", kept,
                                   salvaged.records),
             .notice = fmt::format("The save was {}: the game goes on from what could be read", what),
             .isReplaced = true};
+}
+
+bool IsDamagedWhenRead(const std::string& path) {
+    const Copy copy = ReadIntoMemory(path);
+    return copy.database && copy.unreadable.empty() && !copy.isWhole;
 }
 
 bool ReadWithoutWriting(const std::string& path, const RecordVisit& visit) {

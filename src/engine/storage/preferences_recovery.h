@@ -63,6 +63,10 @@ struct Recovery {
 /// is moved, and `visit` gets the records instead. `what` says what is wrong with the save, for the player.
 Recovery ReplaceDamaged(const std::string& path, std::string_view what, const RecordVisit& visit);
 
+/// Whether the save at `path`, read without writing anything, fails the checks that a save must pass to be
+/// opened. A file that cannot be read now is not judged.
+bool IsDamagedWhenRead(const std::string& path);
+
 /// Hands `visit` what can be read of the save at `path`, writing nothing. Gives false when the file stands
 /// there and cannot be read now.
 bool ReadWithoutWriting(const std::string& path, const RecordVisit& visit);

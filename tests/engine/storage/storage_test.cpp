@@ -280,8 +280,7 @@ TEST_F(Storage, ADamagedPageCostsTheRecordsOnItOrTheRunSinceTheLastStartWhicheve
         ++run;
         const std::vector<std::string> left = StoredRows();
         if (damage.isRestored) {
-            EXPECT_THAT(logged,
-                        ElementsAre(HasSubstr("back to where it stood at the start of the last run")));
+            EXPECT_THAT(logged, ElementsAre(HasSubstr("goes back to where it stood at ")));
             EXPECT_EQ(left, atStart);
             continue;
         }
@@ -499,7 +498,7 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
         {
             Preferences preferences(path);
             EXPECT_EQ(preferences.GetInt("shelves"), 20);
-            EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("back to the start of the last run"));
+            EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr(": back to "));
         }
         EXPECT_THAT(logged, ElementsAre(HasSubstr("goes back to where it stood")));
         // The next start keeps the copy, which the save still matches.
@@ -638,7 +637,7 @@ TEST_F(Storage, ADamagedSaveThatCannotBeReplacedStaysWhereItIs) {
         Preferences preferences(path);
         EXPECT_EQ(preferences.GetInt("shelves"), 10);
         EXPECT_NE(preferences.LastFailure(), Preferences::Failure::None);
-        EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("plays on from what could be read"));
+        EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("The save is damaged: back to "));
         preferences.SetInt("money", 5);
         for (int frame = 0; frame < 100; ++frame) preferences.Commit();
     }
@@ -878,6 +877,42 @@ TEST_F(Storage, AFullDiskAtTheStartLetsTheGamePlayFromItsSave) {
         { EXPECT_EQ(Preferences(fresh.PreferencesPath()).LastFailure(), Preferences::Failure::DiskFull); }
         EXPECT_FALSE(std::filesystem::exists(fresh.PreferencesPath()));
         disk.Free();
+    }
+}
+
+TEST_F(Storage, ADamagedSaveOnAFullDiskIsPlayedFromItsCopyAndMendedOnceThereIsRoom) {
+    SmallDisk disk(temp.PathOf("disk"), 1024 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
+    DataFolder small(temp.PathOf("disk"));
+    const std::string smallPath = small.PreferencesPath();
+    for (int money = 5; const auto fill : {&SmallDisk::Fill, &SmallDisk::TakeFiles}) {
+        SCOPED_TRACE(fill == &SmallDisk::Fill ? "no room" : "no files");
+        for (const auto& file : std::filesystem::directory_iterator(temp.PathOf("disk")))
+            std::filesystem::remove(file.path());
+        SaveShelves(smallPath, 10);
+        // The table's first page holds every record of so small a save, and nothing of it can be read.
+        const std::string damaged = Scribbled(small.Read("preferences.sqlite"), 4096, 4096);
+        small.Write("preferences.sqlite", damaged);
+        (disk.*fill)();
+        {
+            Preferences preferences(smallPath);
+            EXPECT_EQ(preferences.GetInt("shelves"), 10);
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+            EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("The save is damaged: back to "));
+            preferences.SetInt("money", ++money);
+            for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::DiskFull);
+            EXPECT_EQ(small.Read("preferences.sqlite"), damaged);
+
+            disk.Free();
+            for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+            EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+        }
+        EXPECT_EQ(small.Read("preferences.sqlite.damaged"), damaged);
+        const Preferences mended(smallPath);
+        EXPECT_EQ(mended.GetInt("shelves"), 10);
+        EXPECT_EQ(mended.GetInt("money"), money);
+        EXPECT_EQ(mended.RecoveryNotice(), "");
     }
 }
 
