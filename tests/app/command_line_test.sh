@@ -26,7 +26,6 @@ cp -r "$2/data" "$2/shaders" "$2/ui" "$assets"
 refuses 2 --bogus "$program" --bogus
 refuses 2 540x960 "$program" --size 540
 refuses 1 --assets "$program" --assets "$scratch/nowhere"
-refuses 1 --data-dir "$program" --data-dir /proc/nowhere
 refuses 1 DISPLAY env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$program"
 echo '{"children": [{"components": {"Unheard": {}}}]}' >"$assets/scenes/startup.json"
 refuses 1 Unheard "$program" --assets "$assets"

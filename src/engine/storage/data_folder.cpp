@@ -30,17 +30,13 @@ bool WriteAndSync(const std::string& path, std::string_view text) {
 }  // namespace
 
 DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
+    // A folder that cannot be made or written is played from as it is: what fails to be saved there says why.
     std::error_code error;
     std::filesystem::create_directories(_path, error);
-    if (!error && access(_path.c_str(), R_OK | W_OK | X_OK) != 0) error = LastError();
-    if (!error) _lockedFolder = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_lockedFolder < 0)
-        throw std::runtime_error(
-            fmt::format("cannot write to the data folder {} ({}): choose another with --data-dir", _path,
-                        (error ? error : LastError()).message()));
+    _lockedFolder = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 
     // The system drops the lock when the process ends, so a crash leaves nothing stale behind.
-    if (flock(_lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (_lockedFolder >= 0 && flock(_lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lockedFolder);
         throw std::runtime_error(fmt::format(
             "another copy of the game is using {}: close it, or choose another folder with --data-dir",

@@ -9,7 +9,8 @@ namespace engine {
 /// thrown as std::runtime_error.
 class DataFolder {
 public:
-    /// Creates the folder if need be; fails when it cannot be written or another copy of the game holds it.
+    /// Creates the folder if need be; fails when another copy of the game holds it. A folder that cannot be
+    /// made or written is no failure here: each write to it fails in its turn.
     explicit DataFolder(std::string path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

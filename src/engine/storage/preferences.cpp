@@ -227,6 +227,8 @@ void Preferences::Write() {
 }
 
 void Preferences::Open(std::chrono::milliseconds lockWait) {
+    // SQLite makes its log beside the save, and the start keeps a copy there.
+    ExpectWritableFolder(_path);
     if (const std::error_code error = SetJournalAside(_path))
         throw UnusableFile(_path + "-journal", true,
                            fmt::format("it cannot be moved aside: {}", error.message()));

@@ -359,8 +359,11 @@ std::string KeepCopyAtStart(const std::string& path) {
 std::error_code SetJournalAside(const std::string& path) {
     const std::string journal = path + "-journal";
     if (!Stands(journal)) return {};
+    // In a folder that cannot be searched every name seems to stand.
     std::string aside;
-    for (int number = 1; Stands(aside = NameOf(journal, ".foreign", number)); ++number) continue;
+    for (int number = 1; number <= kNamesTried && Stands(aside = NameOf(journal, ".foreign", number));
+         ++number)
+        continue;
     if (std::rename(journal.c_str(), aside.c_str()) != 0) return {errno, std::generic_category()};
     SyncFolderOf(path);
     Log::Warning(

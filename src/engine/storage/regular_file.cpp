@@ -18,12 +18,42 @@ UnusableFile::UnusableFile(const std::string& path, bool isWritten, std::string 
       cause(std::move(cause)),
       isNoFile(isNoFile) {}
 
-bool IsOutOfFiles(const std::string& path) {
+namespace {
+
+std::string FolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+}  // namespace
+
+bool IsOutOfFiles(const std::string& path) {
     struct statvfs disk {};
     // A disk that keeps no count of its files gives 0 for all of them.
-    return statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 && disk.f_files > 0 &&
-           disk.f_favail == 0;
+    return statvfs(FolderOf(path).c_str(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0;
+}
+
+void ExpectWritableFolder(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const char* const name = folder.c_str();
+    if (access(name, W_OK | X_OK) == 0) return;
+    const int error = errno;
+    struct stat status {};
+    const char* cause = nullptr;
+    if (error == ENOENT)
+        cause = "its folder is missing and cannot be made";
+    else if (error == EROFS)
+        cause = "its folder is on a read-only disk";
+    else if (error == EPERM)
+        // Only an immutable folder refuses its owner, and root, that way.
+        cause = "its folder is immutable";
+    else if (error == EACCES && stat(name, &status) == 0 && status.st_uid != geteuid())
+        cause = "its folder belongs to another user";
+    else if (error == EACCES)
+        cause = "its folder is read-only";
+    else
+        cause = std::strerror(error);
+    throw UnusableFile(path, true, cause);
 }
 
 File OpenRegularFile(const std::string& path, bool isWritten) {

@@ -30,4 +30,8 @@ bool IsOutOfFiles(const std::string& path);
 /// file, and throws UnusableFile when it cannot be opened.
 File OpenRegularFile(const std::string& path, bool isWritten = false);
 
+/// Throws UnusableFile for the file at `path` when its folder lets nothing be made or renamed in it, whatever
+/// the file itself allows.
+void ExpectWritableFolder(const std::string& path);
+
 }  // namespace engine

@@ -926,12 +926,73 @@ TEST_F(Storage, AFailedFileWriteLeavesTheOldText) {
     EXPECT_THROW(folder.Read("queue"), std::runtime_error);
 }
 
-TEST_F(Storage, AFolderThatIsTakenOrUnwritableIsRefused) {
+TEST_F(Storage, AFolderThatIsTakenIsRefused) {
     EXPECT_THAT([&] { DataFolder{temp.Path()}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
-    folder.Write("file", "");
-    EXPECT_THAT([&] { DataFolder{temp.PathOf("file/below")}; },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to the data folder")));
+}
+
+TEST_F(Storage, AFolderThatCannotBeWrittenIsPlayedFromAndNamedAsTheCause) {
+    // Root writes whatever it likes: the game runs as somebody else, in a folder that is his unless it says.
+    constexpr uid_t kNobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    const auto giveAway = [&](const std::string& name) {
+        return !isRoot || chown(name.c_str(), kNobody, kNobody) == 0;
+    };
+    const struct {
+        const char* name;
+        /// Makes the folder as the case has it; false when that cannot be done here.
+        std::function<bool(const std::string& folder)> spoil;
+        int shelves;
+        const char* cause;
+    } cases[] = {
+        {"root's", [&](const std::string&) { return isRoot; }, 10, "belongs to another user"},
+        {"root's, and closed to others",
+         [&](const std::string& folder) { return isRoot && chmod(folder.c_str(), 0700) == 0; }, 0,
+         "cannot be read \\(Permission denied\\)"},
+        {"read-only",
+         [&](const std::string& folder) {
+             return giveAway(folder) && giveAway(folder + "/preferences.sqlite") &&
+                    chmod(folder.c_str(), 0555) == 0;
+         },
+         10, "its folder is read-only"},
+        {"immutable",
+         [&](const std::string& folder) {
+             return giveAway(folder) && giveAway(folder + "/preferences.sqlite") && isRoot;
+         },
+         10, "its folder is immutable"},
+        {"missing in a read-only one",
+         [&](const std::string& folder) {
+             std::filesystem::remove_all(folder);
+             const std::string above = std::filesystem::path(folder).parent_path();
+             return giveAway(above) && chmod(above.c_str(), 0555) == 0;
+         },
+         0, "its folder is missing and cannot be made"},
+    };
+    chmod(temp.Path().c_str(), 0755);
+    for (int index = 0; const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string game = temp.PathOf(fmt::format("case{}/game", index++));
+        std::filesystem::create_directories(game);
+        SaveShelves(game + "/preferences.sqlite", 10);
+        if (!c.spoil(game)) continue;
+        const std::unique_ptr<Immutable> immutable =
+            std::string_view(c.name) == "immutable" ? std::make_unique<Immutable>(game) : nullptr;
+        if (immutable && !immutable->IsSet()) continue;
+        EXPECT_EXIT(
+            {
+                if (isRoot && setuid(kNobody) != 0) std::_Exit(2);
+                const DataFolder data(game);
+                Preferences preferences(data.PreferencesPath());
+                preferences.SetInt("money", 5);
+                for (int frame = 0; frame < 100; ++frame) preferences.Commit();
+                std::fputs(preferences.FailureCause().c_str(), stderr);
+                std::_Exit(preferences.GetInt("shelves") == c.shelves &&
+                                   preferences.LastFailure() == Preferences::Failure::Other
+                               ? 0
+                               : 1);
+            },
+            testing::ExitedWithCode(0), c.cause);
+    }
 }
 
 }  // namespace
