@@ -46,7 +46,7 @@ for signal in INT TERM; do
     wait $game || { echo "SIG$signal: exit $?"; failures=1; }
 done
 # Pipes in place of the files that the game reads from its folder are refused, and hold nothing up: not even
-# the copy of a damaged save, which the start reads.
+# one at the name of the copy of a damaged save, which the start passes over.
 data=$scratch/pipes
 mkdir -p "$data"
 for name in preferences.sqlite.at-start DRENNIC_REQUEST_QUEUE DRENNIC_REMOTE_DATA; do mkfifo "$data/$name"; done
@@ -62,6 +62,6 @@ if kill -0 $game 2>/dev/null; then
     failures=1
 fi
 wait $game || { echo "pipes: exit $?: $(cat "$scratch/complaint")"; failures=1; }
-grep -q "preferences.sqlite.at-start (it is not a regular file)" "$scratch/complaint" ||
-    { echo "pipes: the copy was not refused: $(cat "$scratch/complaint")"; failures=1; }
+grep -q "preferences.sqlite.damaged, and the game starts afresh" "$scratch/complaint" ||
+    { echo "pipes: the damaged save was not replaced: $(cat "$scratch/complaint")"; failures=1; }
 exit $failures

@@ -288,6 +288,33 @@ void Visit(sqlite3* database, const RecordVisit& visit) {
     if (database) PreferencesFile::ReadAll(database, visit);
 }
 
+/// Puts the save in memory in place of the copy of the save at `path`. A name that something else holds,
+/// which cannot be replaced, is passed over for the next; a copy under a later name is removed, as it would
+/// be taken for the copy.
+Written WriteCopy(sqlite3* save, const std::string& path) {
+    for (int number = 1; number <= kNamesTried;) {
+        std::string temporary;
+        Written written = Written::No;
+        for (int name = 1; name <= kNamesTried && written == Written::No; ++name)
+            written = WriteOut(save, temporary = NameOf(path, ".at-start", name, ".tmp"));
+        if (written != Written::Yes) return written;
+        while (number <= kNamesTried && !Install(temporary, NameOf(path, ".at-start", number))) ++number;
+        if (number > kNamesTried) {
+            RemoveDatabase(temporary);
+            return Written::No;
+        }
+        int stuck = 0;
+        for (int later = number + 1; later <= kNamesTried; ++later)
+            if (const std::string copy = NameOf(path, ".at-start", later); IsOwnFile(copy)) {
+                RemoveDatabase(copy);
+                if (Stands(copy)) stuck = later;
+            }
+        if (!stuck) return Written::Yes;
+        number = stuck + 1;
+    }
+    return Written::No;
+}
+
 /// A name where a replacement for a damaged save may be written before it takes the save's place.
 std::string ReplacementPath(const std::string& path, int number) {
     return NameOf(path, ".restored", number, ".tmp");
@@ -332,12 +359,17 @@ std::string CannotBeRead(std::string_view name, std::string_view cause) {
 }
 
 std::string CopyAtStartPath(const std::string& path) {
+    // The copy takes a later name only when something that cannot be replaced stands at each earlier one.
+    for (int number = kNamesTried; number > 0; --number)
+        if (std::string copy = NameOf(path, ".at-start", number); IsOwnFile(copy)) return copy;
+    // There is none yet: whatever else stands at a name is not one.
+    for (int number = 1; number <= kNamesTried; ++number)
+        if (std::string copy = NameOf(path, ".at-start", number); !Stands(copy)) return copy;
     return path + ".at-start";
 }
 
 std::string KeepCopyAtStart(const std::string& path) {
     const std::string copy = CopyAtStartPath(path);
-    const std::string temporary = copy + ".tmp";
     const Copy now = ReadIntoMemory(path);
     if (const Copy kept = ReadIntoMemory(copy); !kept.unreadable.empty()) {
         // What it holds is not known, so it may be the later game.
@@ -348,12 +380,12 @@ std::string KeepCopyAtStart(const std::string& path) {
         Log::Warning(fmt::format("The saved game is older than its copy {}, which stays.", copy));
         return {};
     }
-    if (now.isWhole && WriteOut(now.database.get(), temporary) == Written::Yes && Install(temporary, copy))
-        return {};
-    RemoveDatabase(temporary);
-    Log::Warning(fmt::format(
-        "Cannot keep a copy of the saved game as {}; the one from an earlier start stays.", copy));
-    return {};
+    const Written written = now.isWhole ? WriteCopy(now.database.get(), path) : Written::No;
+    if (written == Written::Yes) return {};
+    Log::Warning(fmt::format("Cannot keep a copy of the saved game{}; the one in {} stays.",
+                             written == Written::NotForWantOfRoom ? ", for want of room" : "", copy));
+    return written == Written::NotForWantOfRoom ? "No copy of the save could be kept: the disk is full"
+                                                : "No copy of the save could be kept";
 }
 
 std::error_code SetJournalAside(const std::string& path) {

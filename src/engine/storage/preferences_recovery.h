@@ -18,7 +18,8 @@ constexpr const char* kUnreadableCopyNotice =
 /// Says that the file `name` of the save cannot be read now, and why.
 std::string CannotBeRead(std::string_view name, std::string_view cause);
 
-/// Where the save at `path` is copied at each start, for a later start that finds it damaged.
+/// Where the save at `path` is copied at each start, for a later start that finds it damaged: the first of
+/// the copy's names at which nothing stands that cannot be replaced.
 std::string CopyAtStartPath(const std::string& path);
 
 /// Replaces the copy of the save at `path` by the save as it is now, unless the copy is the later of the two

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -99,6 +100,11 @@ public:
     /// Takes the files that are left, so that no new one can be made.
     void TakeFiles() {
         for (int file = 0; std::ofstream(fmt::format("{}{}", Filler(), file)); ++file) _files = file + 1;
+    }
+    /// Takes all of the room but `bytes`.
+    void FillBut(std::uintmax_t bytes) {
+        Fill();
+        std::filesystem::resize_file(Filler(), std::filesystem::file_size(Filler()) - bytes);
     }
     void Free() {
         std::filesystem::remove(Filler());
@@ -528,6 +534,64 @@ TEST_F(Storage, AnEmptyOrMissingSaveBesideACopyOfAGameIsThatGame) {
     // Deleting the folder starts again.
     for (const auto& file : std::filesystem::directory_iterator(temp.Path())) std::filesystem::remove(file);
     EXPECT_FALSE(Preferences(path).HasKey("shelves"));
+}
+
+TEST_F(Storage, NothingAtItsNamesKeepsTheCopyFromBeingMadeAnew) {
+    const std::string copy = path + ".at-start";
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Immutable>()> make;
+    } cases[] = {
+        {"a folder at its temporary name",
+         [&] {
+             std::filesystem::create_directories(copy + ".tmp/somebody's");
+             return nullptr;
+         }},
+        {"a folder at its name",
+         [&] {
+             std::filesystem::remove(copy);
+             std::filesystem::create_directories(copy + "/somebody's");
+             return nullptr;
+         }},
+        {"an older copy that cannot be changed", [&] { return std::make_unique<Immutable>(copy); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
+            std::filesystem::remove_all(file.path());
+        SaveShelves(path, 10);
+        const std::unique_ptr<Immutable> immutable = c.make();
+        if (immutable && !immutable->IsSet()) continue;
+        EXPECT_EQ(Preferences(path).RecoveryNotice(), "");
+
+        folder.Write("preferences.sqlite", "not a database any more");
+        const Preferences preferences(path);
+        EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("The save was damaged: back to "));
+        EXPECT_EQ(preferences.GetInt("shelf9"), 9);
+    }
+}
+
+TEST_F(Storage, ARecoverySaysWhenItsCopyWasMadeAndAStartSaysWhenItCannotMakeOne) {
+    SaveShelves(path, 10);
+    { const Preferences copied(path); }
+    // As a start that could not copy the save would leave it.
+    std::tm made{
+        .tm_min = 30, .tm_hour = 10, .tm_mday = 1, .tm_mon = 2, .tm_year = 2025 - 1900, .tm_isdst = -1};
+    const std::time_t madeAt = std::mktime(&made);
+    const timespec times[] = {{madeAt, 0}, {madeAt, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (path + ".at-start").c_str(), times, 0), 0);
+    folder.Write("preferences.sqlite", "");
+    EXPECT_EQ(Preferences(path).RecoveryNotice(), "The save was empty: back to 10:30 on 1 March 2025");
+
+    SmallDisk disk(temp.PathOf("disk"), 1024 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small disk takes root";
+    const DataFolder small(temp.PathOf("disk"));
+    { Preferences(small.PreferencesPath()).SetString("records", std::string(300'000, 'r')); }
+    // Room for the log of the save, but not for its copy.
+    disk.FillBut(100 * 1024);
+    const Preferences preferences(small.PreferencesPath());
+    EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+    EXPECT_EQ(preferences.RecoveryNotice(), "No copy of the save could be kept: the disk is full");
 }
 
 TEST_F(Storage, WhatAnInterruptedRecoveryLeftIsUsedIfWholeAndRemovedIfNot) {
