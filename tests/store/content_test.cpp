@@ -1,4 +1,5 @@
 #include <queue>
+#include <regex>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@
 #include "game/trash/trash_bin.h"
 #include "game/unlocking/world_unlockable_interactable.h"
 #include "game/vip/vip_shelf.h"
+#include "game/vip_customers/vip_customer_npc.h"
 #include "game/walking/figure_reach.h"
 #include "playtest/prepared_save.h"
 #include "playtest/store_content.h"
@@ -43,12 +45,15 @@ struct Place {
     const SpriteRenderer* mark = nullptr;
     /// The player goes there too, not only customers or staff.
     bool isThePlayers = false;
+    /// VIPs stand there too.
+    bool isTheVips = false;
 };
 
 std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
     std::vector<Place> places;
-    const auto add = [&](const Node& node, Vec3 offset, bool isThePlayers = true) {
-        places.push_back({&node, node.Position() + node.Rotation() * offset, nullptr, isThePlayers});
+    const auto add = [&](const Node& node, Vec3 offset, bool isThePlayers = true, bool isTheVips = false) {
+        places.push_back(
+            {&node, node.Position() + node.Rotation() * offset, nullptr, isThePlayers, isTheVips});
     };
     const auto each = [&](const char* type, auto visit) {
         const auto components = PlacedInStore(type);
@@ -62,22 +67,23 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
         const char* type;
         const char* list;
         bool isTheFirstThePlayers;
+        bool isTheVips;
     };
-    for (const auto& [type, list, isTheFirstThePlayers] :
-         {Spots{"Shelf", "_customerTargetPoints", true},
-          {"Shelf", "_workerTargetPoints", false},
-          {"StorageShelf", "_workerSnapPointHandlers", true},
-          {"Checkout", "customerTargetPoints", false},
-          {"VipShelfQueue", "customerTargetPoints", false}}) {
-        each(type,
-             [&, list = list, isTheFirst = isTheFirstThePlayers](const Node& node, const JsonValue& fields) {
-                 const JsonValue spots = fields.Member(list).value();
-                 for (std::size_t i = 0; i < spots.ListSize(); ++i) {
-                     Navigation::CheckoutTargetPoint spot;
-                     Fields::Read(spots[i], spot);
-                     add(node, spot.SnapPoint, isTheFirst && i == 0);
-                 }
-             });
+    for (const auto& [type, list, isTheFirstThePlayers, isTheVips] :
+         {Spots{"Shelf", "_customerTargetPoints", true, true},
+          {"Shelf", "_workerTargetPoints", false, false},
+          {"StorageShelf", "_workerSnapPointHandlers", true, false},
+          {"Checkout", "customerTargetPoints", false, false},
+          {"VipShelfQueue", "customerTargetPoints", false, true}}) {
+        each(type, [&, list = list, isTheFirst = isTheFirstThePlayers, vips = isTheVips](
+                       const Node& node, const JsonValue& fields) {
+            const JsonValue spots = fields.Member(list).value();
+            for (std::size_t i = 0; i < spots.ListSize(); ++i) {
+                Navigation::CheckoutTargetPoint spot;
+                Fields::Read(spots[i], spot);
+                add(node, spot.SnapPoint, isTheFirst && i == 0, vips);
+            }
+        });
     }
     for (const char* type : {"MoneyStackArea", "HrInteractable", "PlayerUpgradesInteractable"})
         each(type, [&](const Node& node, const JsonValue&) { add(node, kZero); });
@@ -88,7 +94,7 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
     });
     each("TrashBin", [&](const Node& node, const JsonValue&) { add(node, 1.3f * kForward); });
     each("VipShelfVisual", [&](Node& node, const JsonValue& fields) {
-        add(*node.Find(fields.Member("interactTransform")->AsString()), kZero);
+        add(*node.Find(fields.Member("interactTransform")->AsString()), kZero, true, true);
     });
     for (const char* door : {"Places/Entrance", "Places/Exit", "Places/VipEntrance", "Places/VipExit"})
         add(world.NodeAt(door), kZero, false);
@@ -694,41 +700,16 @@ TEST(StoreContent, ARoomOnceBoughtPutsOnSaleWhatComesNextWhereThePlayerSeesIt) {
     for (const Area* area : world.Areas()) EXPECT_TRUE(area->IsUnlocked()) << area->Id();
 }
 
-TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {
-    StoreWorld world;
-    world.Boot();
-    // However the figures are dressed, no two on neighbouring spots are drawn more than a tenth inside each
-    // other.
-    float widest = 0;
-    for (const std::string& name : Service<Assets>().NamesIn("models/people", ".glb"))
-        if (name != "clips")
-            widest = std::max(widest, Units::FigureReach(Service<Assets>().Load<Mesh>("people/" + name)));
-    std::vector<Place> places = PlacesOfTheStore(world);
-    // A cashier stands beside the register's spot, where the player is served.
-    for (const auto& [path, fields] : PlacedInStore("CashierNpc")) {
-        const Node& cashier = world.NodeAt(path);
-        places.push_back({&cashier, cashier.Position()});
-    }
-    // People come and go through the doors, and do not stand there.
-    std::erase_if(places, [](const Place& place) { return place.node->Path().starts_with("/Places/"); });
-    for (auto one = places.begin(); one != places.end(); ++one)
-        for (auto other = one + 1; other != places.end(); ++other)
-            EXPECT_GE(distance(OnGround(one->point), OnGround(other->point)), 2 * widest - 0.1f)
-                << one->node->Path() << " and " << other->node->Path();
-}
+/// One of each figure, as it stands or walks in the store.
+struct Person {
+    const Node* node;
+    std::string name;
+    float reach;
+    const NavAgent* agent;
+    const NavObstacle* obstacle;
+};
 
-/// Navigation keeps everybody far enough apart, the hired cashier too, that nobody is drawn more than a tenth
-/// of a metre inside anybody, as measured from the models: a wider hat fails it.
-TEST(StoreContent, NavigationKeepsPeopleApartAsTheyAreDrawn) {
-    constexpr float kDeepest = 0.1f;
-    StoreWorld world;
-    world.Boot();
-    struct Person {
-        std::string name;
-        float reach;
-        const NavAgent* agent;
-        const NavObstacle* obstacle;
-    };
+std::vector<Person> OneOfEachPerson() {
     std::vector<Person> people;
     Assets& assets = Service<Assets>();
     // The player and the cashiers stand in the store; the others come out of pools.
@@ -740,11 +721,113 @@ TEST(StoreContent, NavigationKeepsPeopleApartAsTheyAreDrawn) {
         if (!mesh || !Units::IsFigure(*mesh) || !figures.insert(mesh).second) continue;
         const Node& node = renderer->GetNode();
         people.push_back(
-            {mesh->name, Units::FigureReach(*mesh), node.Get<NavAgent>(), node.Get<NavObstacle>()});
+            {&node, mesh->name, Units::FigureReach(node), node.Get<NavAgent>(), node.Get<NavObstacle>()});
         EXPECT_TRUE(people.back().agent || people.back().obstacle) << mesh->name;
     }
     EXPECT_EQ(people.size(), assets.NamesIn("models/people", ".glb").size() - 1);
+    return people;
+}
 
+/// The clips that a person's content names: its template and those it is made from, the data that they name,
+/// and the data that this names in turn. The player's own data is bound for the whole scene.
+std::set<std::string> ClipsNamedFor(const Person& person) {
+    static const std::regex kClip(R"x("(people/clips#\w+)")x");
+    static const std::regex kData(R"x("(SO/[^"]+)")x");
+    static const std::regex kTemplate(R"x("template": "([^"]+)")x");
+    const Assets& assets = Service<Assets>();
+    std::set<std::string> clips;
+    std::set<std::string> read;
+    std::vector<std::string> files = {person.name == "player" ? "templates/player.json"
+                                                              : "templates/people/" + person.name + ".json"};
+    if (person.name == "player") files.push_back(DataAsset::FileOf("SO/Player/Player Animation Data"));
+    while (!files.empty()) {
+        const std::string file = files.back();
+        files.pop_back();
+        if (!read.insert(file).second) continue;
+        const std::string text = assets.ReadFile(file);
+        const auto each = [&](const std::regex& pattern, auto take) {
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern);
+                 match != std::sregex_iterator(); ++match)
+                take((*match)[1].str());
+        };
+        each(kClip, [&](const std::string& clip) { clips.insert(clip); });
+        each(kData, [&](const std::string& data) {
+            if (assets.HasFile(DataAsset::FileOf(data))) files.push_back(DataAsset::FileOf(data));
+        });
+        each(kTemplate, [&](const std::string& from) { files.push_back("templates/" + from + ".json"); });
+    }
+    return clips;
+}
+
+TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {
+    StoreWorld world;
+    world.Boot();
+    // However the figures are dressed, and whatever they play there, no two on neighbouring spots are drawn
+    // more than a tenth inside each other. VIPs stand only where they pick plants and have them upgraded.
+    float widestVip = 0;
+    float player = 0;
+    float widestOfTheRest = 0;
+    for (const Person& person : OneOfEachPerson()) {
+        const bool isVip = person.node->Get<Units::VipCustomerNpcs::VipCustomerNpc>();
+        const bool isThePlayer = person.node == &world.Player().GetNode();
+        float& kind = isVip ? widestVip : isThePlayer ? player : widestOfTheRest;
+        kind = std::max(kind, person.reach);
+    }
+    const auto reach = [&](const Place& place) {
+        return std::max({widestOfTheRest, place.isThePlayers ? player : 0, place.isTheVips ? widestVip : 0});
+    };
+    std::vector<Place> places = PlacesOfTheStore(world);
+    // A cashier stands beside the register's spot, where the player is served.
+    for (const auto& [path, fields] : PlacedInStore("CashierNpc")) {
+        const Node& cashier = world.NodeAt(path);
+        places.push_back({&cashier, cashier.Position()});
+    }
+    // People come and go through the doors, and do not stand there.
+    std::erase_if(places, [](const Place& place) { return place.node->Path().starts_with("/Places/"); });
+    for (auto one = places.begin(); one != places.end(); ++one)
+        for (auto other = one + 1; other != places.end(); ++other)
+            EXPECT_GE(distance(OnGround(one->point), OnGround(other->point)),
+                      reach(*one) + reach(*other) - 0.1f)
+                << one->node->Path() << " and " << other->node->Path();
+    // Nor inside a fixture, in the whole store.
+    for (const std::string& id : TutorialAreaIds()) world.Area(id).Unlock();
+    for (const std::string& id : FinalAreaIds()) world.Area(id).SetUnlockable();
+    for (auto onSale = world.AreasOnSale(); !onSale.empty(); onSale = world.AreasOnSale())
+        onSale.front()->Unlock();
+    world.Run(0.2);
+    for (const NavObstacle* obstacle : Scene::Current().FindAll<NavObstacle>()) {
+        if (!obstacle->IsActive() || obstacle->GetNode().Get<SkinnedMeshRenderer>()) continue;
+        for (const Place& place : places) {
+            if (!place.IsInUse()) continue;
+            EXPECT_GE(obstacle->WorldFootprint().DistanceTo(OnGround(place.point)), reach(place) - 0.1f)
+                << place.node->Path() << " and " << obstacle->GetNode().Path();
+        }
+    }
+}
+
+/// Navigation keeps everybody far enough apart, the hired cashier too, that nobody is drawn more than a tenth
+/// of a metre inside anybody, as measured from the models: a wider hat fails it.
+TEST(StoreContent, NavigationKeepsPeopleApartAsTheyAreDrawn) {
+    constexpr float kDeepest = 0.1f;
+    StoreWorld world;
+    world.Boot();
+    const std::vector<Person> people = OneOfEachPerson();
+    // Each is measured in whatever it plays, a mixer's clips as far as it goes: a clip that the data
+    // names and the measure leaves out fails it.
+    for (const Person& person : people) {
+        const std::vector<LinearMixer::Mix> gaits = Units::PlayedGaits(*person.node);
+        const std::set<std::string> named = ClipsNamedFor(person);
+        EXPECT_FALSE(named.empty()) << person.name;
+        for (const std::string& name : named) {
+            const Clip* clip = &Service<Assets>().Load<Clip>(name);
+            EXPECT_TRUE(std::ranges::any_of(gaits,
+                                            [&](const LinearMixer::Mix& gait) {
+                                                return (gait.lower == clip && gait.upperWeight < 1) ||
+                                                       (gait.upper == clip && gait.upperWeight > 0);
+                                            }))
+                << person.name << " is not measured in " << name;
+        }
+    }
     for (const Person& one : people) {
         if (!one.agent) continue;
         for (const Person& other : people) {
@@ -752,7 +835,7 @@ TEST(StoreContent, NavigationKeepsPeopleApartAsTheyAreDrawn) {
                                       ? one.agent->Radius() + other.agent->Radius() - NavSystem::kTouch
                                       : std::min(other.obstacle->WorldFootprint().halfSize.x,
                                                  other.obstacle->WorldFootprint().halfSize.y) +
-                                            kBoxClearance;
+                                            std::max(kBoxClearance, one.agent->Radius() - NavSystem::kTouch);
             EXPECT_LE(one.reach + other.reach - nearest, kDeepest) << one.name << " and " << other.name;
         }
     }

@@ -21,7 +21,8 @@ float HorizontalDistance(Vec3 point) {
 
 }  // namespace
 
-float MeasureReach(const Mesh& mesh, std::span<const ReachPart> parts, std::span<const Clip* const> clips) {
+float MeasureReach(const Mesh& mesh, std::span<const ReachPart> parts,
+                   std::span<const LinearMixer::Mix> gaits) {
     if (!mesh.skeleton) {
         float reach = 0;
         for (const Vertex& vertex : mesh.vertices)
@@ -63,11 +64,14 @@ float MeasureReach(const Mesh& mesh, std::span<const ReachPart> parts, std::span
         }
     };
     measure(Pose(skeleton));
-    for (const Clip* clip : clips) {
-        const int count = std::max(1, static_cast<int>(std::ceil(clip->duration * kPosesPerSecond)));
+    for (const LinearMixer::Mix& gait : gaits) {
+        const float longest = std::max(gait.lower->duration, gait.upper->duration);
+        const int count = std::max(1, static_cast<int>(std::ceil(longest * kPosesPerSecond)));
         for (int i = 0; i < count; ++i) {
+            const float phase = static_cast<float>(i) / static_cast<float>(count);
             Pose pose(skeleton);
-            pose.Add(*clip, clip->duration * static_cast<float>(i) / static_cast<float>(count), 1);
+            pose.Add(*gait.lower, gait.lower->duration * phase, 1 - gait.upperWeight);
+            pose.Add(*gait.upper, gait.upper->duration * phase, gait.upperWeight);
             measure(pose);
         }
     }

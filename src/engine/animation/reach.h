@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/animation/linear_mixer.h"
 #include "engine/assets/model_mesh.h"
 #include "engine/assets/model_rig.h"
 
@@ -15,8 +16,10 @@ struct ReachPart {
 };
 
 /// How far the parts of a skinned mesh reach out on the ground from the vertical through its pivot, the
-/// farthest of its rest pose and of every pose of the clips. A mesh without a skeleton reaches as far as any
-/// of its vertices.
-float MeasureReach(const Mesh& mesh, std::span<const ReachPart> parts, std::span<const Clip* const> clips);
+/// farthest of its rest pose and of every pose of the gaits: each mix plays its two clips through their
+/// cycles together, as a mixer does, and a clip on its own is a mix of it with itself. A mesh without a
+/// skeleton reaches as far as any of its vertices.
+float MeasureReach(const Mesh& mesh, std::span<const ReachPart> parts,
+                   std::span<const LinearMixer::Mix> gaits);
 
 }  // namespace engine

@@ -126,6 +126,20 @@ void Write(std::string& text, T& value) {
     }
 }
 
+template <class T>
+void VisitAssets(T& value, const std::function<void(const Asset&)>& visit) {
+    if constexpr (Reference<T>) {
+        if constexpr (std::is_base_of_v<Asset, std::remove_cvref_t<decltype(*value)>>)
+            if (value) visit(*value);
+    } else if constexpr (Record<T>) {
+        Fields::VisitAssets(value, visit);
+    } else if constexpr (kIs<T, std::vector>) {
+        for (auto& element : value) VisitAssets(element, visit);
+    } else if constexpr (kIs<T, std::optional>) {
+        if (value) VisitAssets(*value, visit);
+    }
+}
+
 }  // namespace field_values
 
 template <class T>
@@ -151,7 +165,9 @@ void Fields::Required(std::string_view name, T& value) {
 
 template <class T>
 void Fields::Visit(std::string_view name, T& value, bool isRequired, bool mayBeNull) {
-    if (_text) {
+    if (_assets) {
+        field_values::VisitAssets(value, *_assets);
+    } else if (_text) {
         WriteName(name);
         field_values::Write(*_text, value);
     } else if (const std::optional<JsonValue> json = Take(name, isRequired)) {
@@ -166,6 +182,13 @@ void Fields::Read(const JsonValue& object, Record& record) {
     fields._source = &object;
     record.ListFields(fields);
     fields.RejectUnlisted();
+}
+
+template <class Record>
+void Fields::VisitAssets(Record& record, const std::function<void(const Asset&)>& visit) {
+    Fields fields;
+    fields._assets = &visit;
+    record.ListFields(fields);
 }
 
 template <class Record>

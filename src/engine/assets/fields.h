@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ public:
     template <class T>
     void Inject(T*& service) {
         if (_container) service = &_container->Resolve<T>();
+        if constexpr (std::is_base_of_v<Asset, T>)
+            if (_assets && service) (*_assets)(*service);
     }
 
     template <class Record>
@@ -71,6 +74,10 @@ public:
     template <class Record>
     static void Write(std::string& text, Record& record);
     static void InjectInto(Component& component, const Container& container);
+    /// Calls `visit` with each asset that the record's fields, or those of the records in them, refer to;
+    /// injected ones too. The assets' own fields are not visited.
+    template <class Record>
+    static void VisitAssets(Record& record, const std::function<void(const Asset&)>& visit);
 
 private:
     Fields() = default;
@@ -85,6 +92,7 @@ private:
     std::vector<std::string_view> _listed;
     std::string* _text = nullptr;
     const Container* _container = nullptr;
+    const std::function<void(const Asset&)>* _assets = nullptr;
 };
 
 /// One JSON object without white space, with the fields in listed order and enumerations as integers.

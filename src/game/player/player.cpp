@@ -25,6 +25,10 @@ float Player::GetMovementSpeed() const {
     return _upgradesController->CurrentSpeedValue();
 }
 
+float Player::FastestSpeed() const {
+    return std::ranges::max(_upgradesController->UpgradesData().DataHolder.SpeedList);
+}
+
 Vec2 Player::GetMovementInput() const {
     return _playerStateManager->CanProcessInput() ? _joystick->Direction() : Vec2(0);
 }

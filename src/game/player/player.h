@@ -29,6 +29,8 @@ public:
     Players::PlayerStateManager& PlayerStateManager() const { return *_playerStateManager; }
 
     float GetMovementSpeed() const;
+    /// The speed of the last upgrade.
+    float FastestSpeed() const;
     /// Zero while input is disabled.
     Vec2 GetMovementInput() const;
     void DisableInput();

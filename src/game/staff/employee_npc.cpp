@@ -78,6 +78,11 @@ void EmployeeNpc::UpdateData(bool playParticle) {
     FetchCapacityData();
 }
 
+float EmployeeNpc::FastestSpeed() const {
+    return std::ranges::max(_hrUpgradesData->SpeedUpgradesData(), {}, &HrUpgradeSo::FloatUpgradeData::Reward)
+        .Reward;
+}
+
 void EmployeeNpc::FetchSpeedData() {
     const int maxLevel = _hrUpgradesData->EmployeeSpeedLength() - 1;
     const int level = std::min(SpeedLevel(), maxLevel);

@@ -41,6 +41,8 @@ public:
     int AmountLevel() const;
     int SpeedLevel() const;
     int CapacityLevel() const;
+    /// The speed of the last upgrade.
+    float FastestSpeed() const;
     ShopSystem::StackArea& StackArea() const { return *_stackArea; }
     EmployeeStateManager& StateManager() const { return *_stateManager; }
     const std::vector<ShopSystem::IStackable*>& GetStackables() const;

@@ -42,16 +42,28 @@ TEST_F(Figure, ReachesAsFarAsItsPartsAndLeavesTheRestOut) {
     for (const auto& [parts, reach] : cases) EXPECT_NEAR(MeasureReach(mesh, parts, {}), reach, 1e-5f);
 }
 
-TEST_F(Figure, ReachesFurtherInTheFarthestPoseOfAClip) {
+TEST_F(Figure, ReachesFurtherInTheFarthestPoseOfAClipOrOfAMix) {
     // The hips sway out by 0.15 halfway through, and carry the head with them.
     Clip sway;
     sway.duration = 1;
     sway.tracks.push_back({JointIdOf("hips"), {{0, 0.5f, 1}, {kZero, {0.15f, 0, 0}, kZero}}, {}, {}});
-    const Clip* clips[] = {&sway};
+    Clip still;
+    still.duration = 2;
     const ReachPart body[] = {{JointIdOf("hips")}, {JointIdOf("head"), 0.75f}};
-    EXPECT_NEAR(MeasureReach(mesh, body, clips), 0.45f, 1e-5f);
     const ReachPart head[] = {{JointIdOf("head"), 0.75f}};
-    EXPECT_NEAR(MeasureReach(mesh, head, clips), 0.35f, 1e-5f);
+    const struct {
+        std::vector<LinearMixer::Mix> gaits;
+        float body, head;
+    } cases[] = {
+        {{{&sway, &sway, 0}}, 0.45f, 0.35f},
+        {{{&still, &sway, 0.5f}}, 0.375f, 0.275f},  // half the sway, in step
+        {{{&sway, &still, 1}}, 0.3f, 0.2f},         // the still one alone
+        {{{&still, &still, 0}, {&sway, &still, 0.2f}}, 0.42f, 0.32f},
+    };
+    for (const auto& [gaits, reachOfBody, reachOfHead] : cases) {
+        EXPECT_NEAR(MeasureReach(mesh, body, gaits), reachOfBody, 1e-5f);
+        EXPECT_NEAR(MeasureReach(mesh, head, gaits), reachOfHead, 1e-5f);
+    }
 }
 
 }  // namespace

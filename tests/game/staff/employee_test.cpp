@@ -108,9 +108,7 @@ TEST(Employee, TwoWhoWorkTheSameCounterAndShelvesNeverStandInEachOther) {
         return glm::length(employee->StateManager().Agent->Velocity()) < 0.01f;
     };
     // As they are drawn.
-    const auto reach = [](const EmployeeNpc* employee) {
-        return Units::FigureReach(*employee->GetNode().Require<SkinnedMeshRenderer>().GetMesh());
-    };
+    const auto reach = [](const EmployeeNpc* employee) { return Units::FigureReach(employee->GetNode()); };
     const float apart = reach(crew[0]) + reach(crew[1]);
     float nearest = apart;
     int standingTogether = 0;

@@ -144,7 +144,7 @@ void Playthrough::Audit() {
         const Mesh* mesh = renderer->GetMesh();
         if (!mesh || !Units::IsFigure(*mesh)) continue;
         const Node& node = renderer->GetNode();
-        const float reach = Units::FigureReach(*mesh);
+        const float reach = Units::FigureReach(node);
         _figures.push_back({&node, reach * glm::length(Vec3(node.WorldMatrix()[0]))});
         _report.reach[mesh->name] = reach;
     }
