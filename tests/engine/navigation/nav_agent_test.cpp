@@ -442,13 +442,13 @@ struct NavShutWays : testing::TestWithParam<int> {
                 "NavObstacle#plant": {"center": [-1.2, 0, -1], "size": [0.8, 1, 0.8], "round": true}}},
             {"name": "PassageShelf", "position": [2, 0, 2], "components": {"NavObstacle": {"size": [2.34, 1, 2.24]}}},
             {"name": "FarShelf", "position": [2, 0, -2.8], "components": {"NavObstacle": {"size": [2.34, 1, 2.24]}}},
-            {"name": "Worker", "position": [0.3, 0, 1.65], "components": {"NavAgent": {"radius": 0.47}}},
+            {"name": "Worker", "position": [0.3, 0, 1.65], "components": {"NavAgent": {"radius": 0.48}}},
             {"name": "LinedShelf", "position": [9.6, 0, 9.85], "components": {"NavObstacle": {"size": [2.96, 1, 2.24]}}},
             {"name": "FrontShelf", "position": [9.6, 0, 5.2], "components": {"NavObstacle": {"size": [2.96, 1, 2.24]}}},
-            {"name": "Stand0", "position": [8.55, 0, 8.27], "components": {"NavAgent": {"radius": 0.52}}},
+            {"name": "Stand0", "position": [8.55, 0, 8.27], "components": {"NavAgent": {"radius": 0.56}}},
             {"name": "Stand1", "position": [9.6, 0, 8.27], "components": {"NavAgent": {"radius": 0.52}}},
             {"name": "Stand2", "position": [10.67, 0, 8.22], "components": {"NavAgent": {"radius": 0.52}}},
-            {"name": "Walker", "components": {"NavAgent": {"radius": 0.47, "speed": 6}}}])");
+            {"name": "Walker", "components": {"NavAgent": {"radius": 0.48, "speed": 6}}}])");
         walker = &world.At<NavAgent>("Walker");
     }
 
