@@ -1,8 +1,11 @@
 #include "backend/utilities.h"
 
+#include <fmt/core.h>
+
 #include "backend/bridge/drennic_logger.h"
 #include "backend/drennic.h"
 #include "backend/text_conversion.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -21,14 +24,18 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageCodes[] = {
     {"vi", "VI"}, {"zh", "ZH"},
 };
 
+/// A file that cannot be written is also told in the game's log: what it should keep for the next start is
+/// lost. One that is missing or cannot be read is the SDK's business alone.
 template <class Access>
-bool TryInDataFolder(Access access) {
+bool TryInDataFolder(Access access, bool isWritten = false) {
     DataFolder& folder = Service<DataFolder>();
     try {
         access(folder);
         return true;
     } catch (const std::runtime_error& error) {
         DrennicLogger::LogWarning(error.what());
+        if (isWritten)
+            Log::Warning(fmt::format("The backend's data is not kept for the next start: {}", error.what()));
         return false;
     }
 }
@@ -69,7 +76,7 @@ int AdvanceCounter(std::string_view key, int first) {
 }
 
 bool SaveToFile(std::string_view name, std::string_view text) {
-    return TryInDataFolder([&](DataFolder& folder) { folder.Write(name, text); });
+    return TryInDataFolder([&](DataFolder& folder) { folder.Write(name, text); }, true);
 }
 
 std::optional<std::string> ReadFromFile(std::string_view name) {

@@ -41,7 +41,9 @@ extern "C" int fsync(int descriptor) {
 namespace DrennicSDK {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class RequestQueue : public SdkFixture {
 protected:
@@ -161,6 +163,27 @@ TEST_F(RequestQueue, RecordsOutlastAQueueFileThatCannotBeWritten) {
     SetFocus(true);
     world.Run(2);
     EXPECT_THAT(TakePosted({"session_num"}), ElementsAre("0"));
+}
+
+TEST_F(RequestQueue, AQueueFileThatCannotBeWrittenIsToldInTheGameLogAndSoAreTheRecordsLostAtTheEnd) {
+    const LoggedWarnings warnings;
+    Start();
+    std::filesystem::create_directory(Service<DataFolder>().PathOf("DRENNIC_REQUEST_QUEUE"));
+    for (int focus = 0; focus < 2; ++focus) {
+        SetFocus(false);
+        FailPosts();
+        world.Run(1);
+        SetFocus(true);
+    }
+    SetFocus(false);
+    FailPosts();
+    Drennic::Instance()->GetNode().Destroy();
+    world.Step();
+
+    EXPECT_THAT(warnings.lines,
+                ElementsAre(AllOf(HasSubstr("kept in memory alone"), HasSubstr("DRENNIC_REQUEST_QUEUE")),
+                            AllOf(HasSubstr("records for the backend are lost"),
+                                  HasSubstr("DRENNIC_REQUEST_QUEUE"))));
 }
 
 TEST_F(RequestQueue, TheFileKeepsTheNewestThousandRecordsThatCanBeSent) {

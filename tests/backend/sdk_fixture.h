@@ -6,6 +6,7 @@
 #include "backend/bridge/drennic_controller.h"
 #include "backend/drennic.h"
 #include "backend/drennic_settings_so.h"
+#include "engine/core/log.h"
 #include "support/test_world.h"
 
 namespace DrennicSDK {
@@ -29,6 +30,20 @@ struct FakeController : DrennicController {
         post.userId = "user";
         post.requestType = DrennicRequest::GetTypeWithUrl(url);
     }
+};
+
+/// The warnings of the game's log while this exists.
+struct LoggedWarnings {
+    LoggedWarnings() {
+        Log::OnMessage.Add(this, [this](std::string_view message, std::string_view, LogKind kind) {
+            if (kind == LogKind::Warning) lines.emplace_back(message);
+        });
+    }
+    ~LoggedWarnings() { Log::OnMessage.RemoveAll(this); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    std::vector<std::string> lines;
 };
 
 /// The SDK in a headless world whose backend accepts the start-up.

@@ -10,7 +10,9 @@ namespace DrennicSDK {
 namespace {
 
 using StartUp = SdkFixture;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(StartUp, RunsOnceAndOutlivesASecondComponent) {
     Start();
@@ -70,6 +72,15 @@ TEST_F(StartUp, DamagedFilesAreReportedAndPassedOver) {
         EXPECT_NE(Json::parse(record["custom_data"].get<std::string>()).at("error"), "");
     }
     EXPECT_TRUE(world.RunUntil(Drennic::IsInit));
+}
+
+TEST_F(StartUp, AConfigurationThatCannotBeKeptIsToldInTheGameLog) {
+    std::filesystem::create_directory(Service<DataFolder>().PathOf("DRENNIC_REMOTE_DATA"));
+    const LoggedWarnings warnings;
+    Load();
+    EXPECT_TRUE(world.RunUntil(Drennic::IsInit));
+    EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("not kept for the next start"),
+                                                  HasSubstr("DRENNIC_REMOTE_DATA"))));
 }
 
 TEST_F(StartUp, FilesThatAreNoFilesAreRefusedWithoutWaitingOnThem) {

@@ -4,10 +4,13 @@
 #include <cctype>
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "backend/bridge/drennic_logger.h"
 #include "backend/drennic.h"
 #include "backend/transport/drennic_network.h"
 #include "backend/utilities.h"
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/regular_file.h"
 
@@ -39,7 +42,7 @@ void KeepTheNewestSendable(std::vector<DrennicRequest>& queue) {
 
 /// Writes the newest of `records` that fit in the file. Runs beside the game: it touches nothing that the
 /// game shares.
-void WriteNewest(DataFolder& folder, std::vector<DrennicRequest> records) {
+FileWrite WriteNewest(DataFolder& folder, std::vector<DrennicRequest> records) {
     std::size_t size = 0;
     auto first = records.end();
     for (; first != records.begin(); --first) {
@@ -48,11 +51,30 @@ void WriteNewest(DataFolder& folder, std::vector<DrennicRequest> records) {
         size += more;
     }
     records.erase(records.begin(), first);
+    FileWrite write{.records = records.size()};
     try {
         folder.Write(RequestQueueSystem::QUEUE_DATA_FILE, ToJson(QueueData{std::move(records)}));
     } catch (const std::runtime_error& error) {
-        DrennicLogger::LogWarning(error.what());
+        write.failure = error.what();
     }
+    return write;
+}
+
+/// Tells the game's log, and the SDK's, why a write failed; the game's hears each cause once, until a write
+/// works. The records of the last write before the game ends have nowhere else to go.
+void TakeWrite(State& state, bool isLast) {
+    const FileWrite write = state.writing.get();
+    if (write.failure.empty()) {
+        state.toldFailure.clear();
+        return;
+    }
+    DrennicLogger::LogWarning(write.failure);
+    if (isLast && write.records > 0)
+        Log::Warning(
+            fmt::format("{} unsent records for the backend are lost: {}", write.records, write.failure));
+    else if (std::exchange(state.toldFailure, write.failure) != write.failure)
+        Log::Warning(
+            fmt::format("The unsent records for the backend are kept in memory alone: {}", write.failure));
 }
 
 /// Starts writing the newest version once the file is free, or with `isWaiting` waits until it is.
@@ -60,7 +82,7 @@ void WriteWhenFree(State& state, bool isWaiting) {
     if (state.writing.valid()) {
         if (!isWaiting && state.writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
-        state.writing.get();
+        TakeWrite(state, isWaiting && !state.unwritten);
     }
     if (state.unwritten)
         state.writing = std::async(std::launch::async, WriteNewest, std::ref(Service<DataFolder>()),
@@ -251,7 +273,7 @@ void RequestQueueSystem::SaveQueues() {
 void RequestQueueSystem::FinishWriting() {
     State& state = Shared();
     WriteWhenFree(state, true);
-    if (state.writing.valid()) state.writing.get();
+    if (state.writing.valid()) TakeWrite(state, true);
 }
 
 void RequestQueueSystem::RebuildQueue() {

@@ -9,6 +9,12 @@
 
 namespace DrennicSDK {
 
+/// How one version of the queue file fared: how many records it held, and why it could not be written.
+struct FileWrite {
+    std::size_t records = 0;
+    std::string failure;
+};
+
 /// The newest records of the queue file, or why they could not be read.
 struct FileRecords {
     std::optional<DataModels::QueueData> read;
@@ -33,8 +39,10 @@ public:
         /// From `SaveQueues` to `RebuildQueue`: what the file should hold.
         std::optional<DataModels::QueueData> saved;
         /// The file is written beside the game, one version at a time; the newest that waits for its turn.
-        std::future<void> writing;
+        std::future<FileWrite> writing;
         std::optional<std::vector<DataModels::DrennicRequest>> unwritten;
+        /// Why the file could not be written, as the game's log last heard it.
+        std::string toldFailure;
         /// Whether this run has taken the file's records yet.
         bool isFileTaken = false;
         /// A long file is read beside the game.
