@@ -122,6 +122,7 @@ void Preferences::Mend() {
         throw PreferencesFile::Error(_failureCause, true, recovery.isDiskFull);
     }
     Log::Warning(fmt::format("The saved game is mended now. {}", recovery.report));
+    _recoveryNotice = recovery.notice;
     _unmended = {};
     for (auto& entry : _slots)
         if (!std::holds_alternative<Foreign>(entry.second.value) &&

@@ -263,6 +263,21 @@ TEST_P(NavAgents, ThoseMovedOutOfAnObstacleThatAppearsStandApart) {
     EXPECT_GE(glm::distance(Where(ann), Where(bob)), ann->Radius() + bob->Radius() - NavSystem::kTouch);
 }
 
+TEST_P(NavAgents, OneWhoComesInBesideSomebodyComesInNoNearerAFixtureThanItsFigureMay) {
+    // Ann stands flush with the shelf's face, where the mesh lets anybody stand; a figure that reaches 0.56
+    // out comes in beside her, and along the face would be inside the shelf as drawn.
+    world.NodeAt("Shelf").SetActive(true);
+    const Vec3 flush(-1 - kBoxClearance - 0.05f, 0, 0);
+    ann->Warp(flush);
+    world.Step();
+    constexpr float kWide = 0.56f;
+    const Vec3 beside = SystemOf<NavSystem>().FindClearSpot(flush, kWide);
+    const Footprint shelf = world.NodeAt("Shelf").Require<NavObstacle>().WorldFootprint();
+    EXPECT_GE(shelf.DistanceTo(OnGround(beside)), kWide - NavSystem::kTouch);
+    EXPECT_GE(glm::distance(beside, Where(ann)), kWide + ann->Radius() - NavSystem::kTouch);
+    EXPECT_LT(glm::distance(beside, flush), 1.5f);
+}
+
 TEST_P(NavAgents, OneWiderThanTheMeshKeepsOffFixturesByItsRadiusCornersTooAndStillReachesASpotFlushWithOne) {
     // A figure that reaches 0.5 out walks round the shelf's corners, where the outline of the free floor cuts
     // across, and then up to a spot as near the shelf as the mesh lets anybody stand.

@@ -971,6 +971,7 @@ TEST_F(Storage, ADamagedSaveOnAFullDiskIsPlayedFromItsCopyAndMendedOnceThereIsRo
             disk.Free();
             for (int frame = 0; frame < 100; ++frame) preferences.Commit();
             EXPECT_EQ(preferences.LastFailure(), Preferences::Failure::None);
+            EXPECT_THAT(preferences.RecoveryNotice(), HasSubstr("The save was damaged: back to "));
         }
         EXPECT_EQ(small.Read("preferences.sqlite.damaged"), damaged);
         const Preferences mended(smallPath);
