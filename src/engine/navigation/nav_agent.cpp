@@ -187,7 +187,9 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         StartGoingRound(there, apart);
     else if (_heldFor > kHeldFor) {
         _manner = Manner::Waiting;
-        if (!holder->IsOnTheWay()) {
+        // Kept off, when they stand so near that it cannot stand there beside them.
+        if (!holder->IsOnTheWay() &&
+            glm::distance(there, OnGround(_route->End())) < apart - NavSystem::kTouch) {
             _keptOffFor = keptOffFor + deltaTime;
             _keptOffBy = there;
         }
