@@ -125,8 +125,7 @@ bool StoreWorld::WalkTo(Vec3 goal, double seconds) {
             } else if (Time::Now() - gainedAt > kHeldFor) {
                 gainedAt = Time::Now();
                 nearest = std::numeric_limits<float>::max();
-                wayRound = SystemOf<NavSystem>().FindWayRound(Player().Agent(),
-                                                              OnGround(path.PointAlong(kWayRoundAhead)));
+                wayRound = SystemOf<NavSystem>().FindWayRound(Player().Agent(), path, kWayRoundAhead);
             }
             if (wayRound.empty()) return SteerTowards(goal);
             HoldStick(FromGround(wayRound.front() - here));

@@ -50,61 +50,91 @@ std::vector<Vec2> FindGridWay(Vec2 from, Vec2 to, float cell, float margin,
         if (state == Cell::Untried) state = isFree(grid.Middle(index)) ? Cell::Free : Cell::Taken;
         return state == Cell::Free;
     };
-    const int start = grid.IndexOf(from);
-    cells[static_cast<std::size_t>(start)] = Cell::Free;
+    // Of the cells a few off `point`, the free one nearest to it.
+    const auto nearestOpen = [&](Vec2 point) {
+        std::optional<int> nearest;
+        for (int ring = 0; ring <= kNearTo && !nearest; ++ring)
+            for (int dy = -ring; dy <= ring; ++dy)
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    const int index = grid.IndexOf(point + Vec2(dx, dy) * cell);
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring || !isOpen(index)) continue;
+                    if (!nearest || glm::distance(grid.Middle(index), point) <
+                                        glm::distance(grid.Middle(*nearest), point))
+                        nearest = index;
+                }
+        return nearest;
+    };
+    const int own = grid.IndexOf(from);
+    cells[static_cast<std::size_t>(own)] = Cell::Free;
     // Where `to` itself is taken, the free cell nearest to it, not far off, will do.
-    std::optional<int> end;
-    for (int ring = 0; ring <= kNearTo && !end; ++ring)
-        for (int dy = -ring; dy <= ring; ++dy)
-            for (int dx = -ring; dx <= ring; ++dx) {
-                const int index = grid.IndexOf(to + Vec2(dx, dy) * cell);
-                if (std::max(std::abs(dx), std::abs(dy)) != ring || !isOpen(index)) continue;
-                if (!end || glm::distance(grid.Middle(index), to) < glm::distance(grid.Middle(*end), to))
-                    end = index;
-            }
+    const std::optional<int> end = nearestOpen(to);
     if (!end) return {};
     const int goal = *end;
+    const Vec2 last = goal == grid.IndexOf(to) ? to : grid.Middle(goal);
+    if (goal == own) return {last};
 
     constexpr float kInfinite = std::numeric_limits<float>::max();
-    std::vector<float> cost(cells.size(), kInfinite);
-    std::vector<int> cameFrom(cells.size(), -1);
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    constexpr int kStart = -2;
+    std::vector<float> cost;
+    std::vector<int> cameFrom;
     const auto guess = [&](int index) { return glm::distance(grid.Middle(index), grid.Middle(goal)); };
-    cost[static_cast<std::size_t>(start)] = 0;
-    open.push({guess(start), start});
-    while (!open.empty() && cameFrom[static_cast<std::size_t>(goal)] < 0) {
-        const auto [estimate, index] = open.top();
-        open.pop();
-        const float here = cost[static_cast<std::size_t>(index)];
-        if (estimate > here + guess(index) + 1e-4f) continue;
-        const int column = index % grid.columns;
-        const int row = index / grid.columns;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int x = column + dx;
-                const int y = row + dy;
-                if ((dx == 0 && dy == 0) || x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) continue;
-                const int next = y * grid.columns + x;
-                // Diagonally only past two free sides, so that no corner is cut.
-                if (!isOpen(next) ||
-                    (dx != 0 && dy != 0 &&
-                     (!isOpen(row * grid.columns + x) || !isOpen(y * grid.columns + column))))
-                    continue;
-                const float step = (dx != 0 && dy != 0 ? std::sqrt(2.f) : 1.f) * cell;
-                if (here + step >= cost[static_cast<std::size_t>(next)]) continue;
-                cost[static_cast<std::size_t>(next)] = here + step;
-                cameFrom[static_cast<std::size_t>(next)] = index;
-                open.push({here + step + guess(next), next});
-            }
+    // From any of `starts`, each as far as it lies from `from`.
+    const auto search = [&](const std::vector<int>& starts) {
+        cost.assign(cells.size(), kInfinite);
+        cameFrom.assign(cells.size(), -1);
+        using Entry = std::pair<float, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        for (const int start : starts) {
+            const float away = start == own ? 0 : glm::distance(grid.Middle(start), from);
+            cost[static_cast<std::size_t>(start)] = away;
+            cameFrom[static_cast<std::size_t>(start)] = kStart;
+            open.push({away + guess(start), start});
+        }
+        while (!open.empty()) {
+            const auto [estimate, index] = open.top();
+            open.pop();
+            if (index == goal) return true;
+            const float here = cost[static_cast<std::size_t>(index)];
+            if (estimate > here + guess(index) + 1e-4f) continue;
+            const int column = index % grid.columns;
+            const int row = index / grid.columns;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = column + dx;
+                    const int y = row + dy;
+                    if ((dx == 0 && dy == 0) || x < 0 || y < 0 || x >= grid.columns || y >= grid.rows)
+                        continue;
+                    const int next = y * grid.columns + x;
+                    // Diagonally only past two free sides, so that no corner is cut.
+                    if (!isOpen(next) ||
+                        (dx != 0 && dy != 0 &&
+                         (!isOpen(row * grid.columns + x) || !isOpen(y * grid.columns + column))))
+                        continue;
+                    const float step = (dx != 0 && dy != 0 ? std::sqrt(2.f) : 1.f) * cell;
+                    if (here + step >= cost[static_cast<std::size_t>(next)]) continue;
+                    cost[static_cast<std::size_t>(next)] = here + step;
+                    cameFrom[static_cast<std::size_t>(next)] = index;
+                    open.push({here + step + guess(next), next});
+                }
+        }
+        return false;
+    };
+    // One hemmed in where it stands, so that the free floor next to it leads nowhere, sets out through a free
+    // cell a few off instead.
+    if (!search({own})) {
+        std::vector<int> near;
+        for (int dy = -kNearTo; dy <= kNearTo; ++dy)
+            for (int dx = -kNearTo; dx <= kNearTo; ++dx)
+                if (const int index = grid.IndexOf(from + Vec2(dx, dy) * cell); index != own && isOpen(index))
+                    near.push_back(index);
+        if (near.empty() || !search(near)) return {};
     }
-    const Vec2 last = goal == grid.IndexOf(to) ? to : grid.Middle(goal);
-    if (goal == start) return {last};
-    if (cameFrom[static_cast<std::size_t>(goal)] < 0) return {};
 
     std::vector<Vec2> wayCells;
-    for (int index = goal; index != start; index = cameFrom[static_cast<std::size_t>(index)])
+    for (int index = goal; index != own; index = cameFrom[static_cast<std::size_t>(index)]) {
         wayCells.push_back(grid.Middle(index));
+        if (cameFrom[static_cast<std::size_t>(index)] == kStart) break;
+    }
     std::reverse(wayCells.begin(), wayCells.end());
     wayCells.back() = last;
 

@@ -115,7 +115,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     }
 
     if (!HasPath() || (_wayRound.empty() && _route->Remaining() <= _stoppingDistance + kArrivalTolerance)) {
-        _tripTime = _heldFor = _sinceGained = 0;
+        _tripTime = _heldFor = _sinceGained = _keptOffFor = 0;
         Go();
     } else {
         _tripTime += deltaTime;
@@ -140,6 +140,13 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
 }
 
 void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
+    // Waiting for one who stands where it is going, it stands still beside them for as long as they stay, and
+    // neither presses into them nor edges round them.
+    if (_manner == Manner::Waiting && _keptOffFor > 0 &&
+        SystemOf<NavSystem>().IsStandingAt(_keptOffBy, *this)) {
+        _keptOffFor += deltaTime;
+        return;
+    }
     Go();
     if (_speed <= 0) return;
     _sinceStraightened += deltaTime;
@@ -163,6 +170,7 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     // Held, it gains little ground, though it may shuffle to and fro.
     const bool isHeld = remaining - _route->Remaining() < kHeld * glm::length(velocity) * deltaTime;
     _heldFor = isHeld ? _heldFor + deltaTime : 0;
+    const float keptOffFor = std::exchange(_keptOffFor, 0.f);
     if (!holder || !IsOnTheWay()) return;
 
     const Vec2 there = OnGround(holder->GetNode().Position());
@@ -177,8 +185,15 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         MakeWay(Normalized(from - there), holder->_route->Heading());
     else if (_heldFor > kHeldFor && !isWhereItGoes)
         StartGoingRound(there, apart);
-    else if (_heldFor > kHeldFor)
+    else if (_heldFor > kHeldFor) {
         _manner = Manner::Waiting;
+        // Kept off, when they stand so near that it cannot stand there beside them.
+        if (!holder->IsOnTheWay() &&
+            glm::distance(there, OnGround(_route->End())) < apart - NavSystem::kTouch) {
+            _keptOffFor = keptOffFor + deltaTime;
+            _keptOffBy = there;
+        }
+    }
 }
 
 void NavAgent::MakeWay(Vec2 direction, Vec2 offset) {
@@ -266,8 +281,8 @@ void NavAgent::TakeAnotherWay() {
     Go();
     if (_sinceLookedRound < kLookRoundAgainAfter) return;
     _sinceLookedRound = 0;
-    const std::vector<Vec2> way =
-        SystemOf<NavSystem>().FindWayRound(*this, OnGround(_route->PointAhead(kWayRoundAhead)));
+    const std::vector<Vec2> way = SystemOf<NavSystem>().FindWayRound(
+        *this, NavSystem::FindPath(GetNode().Position(), _destination), kWayRoundAhead);
     if (way.empty()) {
         _manner = Manner::Waiting;
         return;
@@ -333,7 +348,7 @@ void NavAgent::Halt() {
     _wayRound.clear();
     _nodePosition.reset();
     _movedThisFrame = _velocity = kZero;
-    _tripTime = 0;
+    _tripTime = _keptOffFor = 0;
 }
 
 }  // namespace engine

@@ -52,6 +52,8 @@ public:
     float TripTime() const { return _tripTime; }
     /// Whether it is on its way somewhere.
     bool IsWalking() const { return _tripTime > 0; }
+    /// For how long it has been held by one who stands where it is going; 0 while it is not.
+    float KeptOffFor() const { return _keptOffFor; }
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
@@ -127,6 +129,9 @@ private:
     std::array<Vec2, 3> _waysOut{};
     /// For how long it has hardly moved.
     float _heldFor = 0;
+    /// For how long it has waited for one who stands where it is going, and where they stand.
+    float _keptOffFor = 0;
+    Vec2 _keptOffBy{0.f};
     struct Round {
         Vec2 centre{0.f};
         float apart = 0;

@@ -101,13 +101,6 @@ Vec2 NavRoute::SlipRound(Vec2 offset, const std::function<Vec2(Vec2 from, Vec2 m
     return offset;
 }
 
-Vec3 NavRoute::PointAhead(float distance) const {
-    NavPath ahead{{Position()}};
-    ahead.corners.insert(ahead.corners.end(), _corners.begin(), _corners.begin() + _cornerCount);
-    ahead.corners.push_back(End());
-    return ahead.PointAlong(distance);
-}
-
 NavSpot NavRoute::Reach(NavSpot from, Vec2 offset) const {
     const Vec3 wanted = from.position + FromGround(offset);
     std::array<NavPolygon, 16> visited;

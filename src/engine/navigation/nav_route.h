@@ -41,10 +41,6 @@ public:
     Vec2 Heading() const { return _heading; }
     float ToCorner() const { return _toCorner; }
 
-    /// The point of the way that far along it, or its end where that is nearer. Beyond the next few corners
-    /// it is taken as straight.
-    Vec3 PointAhead(float distance) const;
-
     /// The length of the way. Beyond the next few corners it is taken as straight.
     float Remaining() const { return _remaining; }
 

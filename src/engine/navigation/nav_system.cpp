@@ -12,6 +12,8 @@ namespace {
 
 /// Kept beyond `kTouch` from others, so that rounding never takes anybody in.
 constexpr float kSpare = 1e-3f;
+/// One who stands may shuffle this far and still be where it stood.
+constexpr float kStill = 0.05f;
 /// The search for a spot where nobody stands.
 constexpr int kDirections = 12;
 constexpr float kSearchStep = 0.25f;
@@ -66,6 +68,13 @@ bool NavSystem::IsClear(Vec3 point, float radius, const NavAgent* self) const {
     });
 }
 
+bool NavSystem::IsStandingAt(Vec2 point, const NavAgent& self) const {
+    return std::ranges::any_of(_agents, [&](const NavAgent* agent) {
+        return agent != &self && agent->GetNode().IsActive() && !agent->IsOnTheWay() &&
+               glm::distance(Where(*agent), point) < kStill;
+    });
+}
+
 void NavSystem::MakeRoom(const Footprint& area) {
     const auto isInTheWay = [&](const NavAgent* agent) {
         // Whoever the mesh no longer holds would otherwise be put on it anywhere.
@@ -109,22 +118,41 @@ Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, c
     return point;
 }
 
-std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, Vec2 to) {
+std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, const NavPath& way, float ahead) {
     Mesh();
+    if (way.corners.empty()) return {};
     std::vector<const NavAgent*> standing;
     for (const NavAgent* agent : _agents)
         if (agent != &walker && agent->GetNode().IsActive() &&
             (!agent->IsOnTheWay() || agent->_manner == NavAgent::Manner::Waiting))
             standing.push_back(agent);
+    const Vec2 here = Where(walker);
+    // Anywhere no nearer to anybody or anything than where it stands will do as well: held between them, it
+    // could not set out otherwise.
     const auto isFree = [&](Vec2 point) {
         return std::ranges::none_of(standing,
                                     [&](const NavAgent* other) {
-                                        return glm::distance(point, Where(*other)) <
-                                               Apart(walker.Radius(), *other) + kRoundSpare;
+                                        const Vec2 there = Where(*other);
+                                        return glm::distance(point, there) <
+                                               std::min(Apart(walker.Radius(), *other) + kRoundSpare,
+                                                        glm::distance(here, there));
                                     }) &&
-               !IsNearFixture(point, walker.Radius() + kRoundSpare) && _mesh.FreeSpotAt(FromGround(point));
+               std::ranges::none_of(_mesh.Obstacles(),
+                                    [&](const Footprint& obstacle) {
+                                        return obstacle.DistanceTo(point) <
+                                               std::min(walker.Radius() - kTouch + kRoundSpare,
+                                                        obstacle.DistanceTo(here));
+                                    }) &&
+               _mesh.FreeSpotAt(FromGround(point));
     };
-    return FindGridWay(Where(walker), to, kRoundCell, kRoundMargin, isFree);
+    // Past those who shut it, so that the way round does not end among them.
+    Vec2 to = OnGround(way.corners.back());
+    for (float along = ahead; along < way.Length(); along += kRoundCell)
+        if (const Vec2 point = OnGround(way.PointAlong(along)); isFree(point)) {
+            to = point;
+            break;
+        }
+    return FindGridWay(here, to, kRoundCell, kRoundMargin, isFree);
 }
 
 NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {

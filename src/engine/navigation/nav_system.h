@@ -25,17 +25,20 @@ public:
 
     /// Whether one of the `radius` could stand at the point without being inside anybody but `self`.
     bool IsClear(Vec3 point, float radius, const NavAgent* self = nullptr) const;
+    /// Whether anybody but `self` stands at the point, rather than walks, or has as good as arrived there.
+    bool IsStandingAt(Vec2 point, const NavAgent& self) const;
     /// The point itself where one of the `radius` could stand there, and else the nearest free floor where
     /// one could, outside `area` when there is one and no nearer to a fixture than its figure may come; the
     /// point itself where nowhere near is.
     Vec3 FindClearSpot(Vec3 point, float radius, const Footprint* area = nullptr,
                        const NavAgent* self = nullptr);
 
-    /// A way for `walker` from where it stands to `to` that keeps it clear of everybody who stands still, and
-    /// of fixtures by its figure, for when those who stand shut the way that the mesh knows: the corners of
-    /// its straight legs, `to` or the nearest clear point to it the last. Empty where they shut every way
+    /// A way for `walker` from where it stands that keeps it clear of everybody who stands still, and of
+    /// fixtures by its figure, for when those who stand shut the way that the mesh knows, `way`: to the first
+    /// point of that from `ahead` along it on where it could stand so, or else its end. The corners of its
+    /// straight legs, that point or the nearest clear point to it the last. Empty where they shut every way
     /// near.
-    std::vector<Vec2> FindWayRound(const NavAgent& walker, Vec2 to);
+    std::vector<Vec2> FindWayRound(const NavAgent& walker, const NavPath& way, float ahead);
 
     /// Moves every agent that stands in the area, or so near it that the mesh could not hold it there, to the
     /// free floor nearest to it outside where it is inside nobody, at once.

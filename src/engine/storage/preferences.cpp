@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences_file.h"
@@ -64,18 +65,11 @@ void Preferences::Start() {
             report = "The saved game holds no records.";
         } catch (const UnusableFile& unusable) {
             _slots.clear();
-            const bool isRead = ReadWithoutWriting(_path, take);
-            if (_slots.empty()) ReadWithoutWriting(CopyAtStartPath(_path), take);
-            // A file that is no file is never opened; only what the rights forbid may be allowed later. A
-            // save that cannot be read now is left for the next start, as what is played from its copy is
-            // older.
-            _isOpenedLater = isRead && !unusable.isNoFile;
-            if (!isRead) _recoveryNotice = kUnreadableNotice;
-            Fail(Failure::Other,
-                 isRead ? fmt::format("{}: {}", unusable.name, unusable.cause)
-                        : CannotBeRead(unusable.name, unusable.cause),
-                 unusable.what());
-            return;
+            // What stands at the names of a damaged save's log goes aside with it.
+            if (unusable.name == std::filesystem::path(_path).filename() || !IsDamagedWhenRead(_path))
+                return PlayWithout(unusable);
+            what = "damaged";
+            report = fmt::format("The saved game is damaged, and {} ({}).", unusable.name, unusable.cause);
         } catch (const PreferencesFile::Error& failure) {
             // On a full disk the save cannot be opened to be checked, but it can still be read.
             if (!failure.isDamage && !(failure.isDiskFull && !isLost && IsDamagedWhenRead(_path))) {
@@ -128,6 +122,20 @@ void Preferences::Mend() {
         if (!std::holds_alternative<Foreign>(entry.second.value) &&
             !std::exchange(entry.second.changed, true))
             _changed.push_back(&entry);
+}
+
+void Preferences::PlayWithout(const UnusableFile& unusable) {
+    const RecordVisit take = std::bind_front(&Preferences::Keep, this);
+    const bool isRead = ReadWithoutWriting(_path, take);
+    if (_slots.empty()) ReadWithoutWriting(CopyAtStartPath(_path), take);
+    // A file that is no file is never opened; only what the rights forbid may be allowed later. A save that
+    // cannot be read now is left for the next start, as what is played from its copy is older.
+    _isOpenedLater = isRead && !unusable.isNoFile;
+    if (!isRead) _recoveryNotice = kUnreadableNotice;
+    Fail(Failure::Other,
+         isRead ? fmt::format("{}: {}", unusable.name, unusable.cause)
+                : CannotBeRead(unusable.name, unusable.cause),
+         unusable.what());
 }
 
 void Preferences::PlayFromWhatCanBeRead(Failure failure, const std::string& cause) {
@@ -235,6 +243,10 @@ void Preferences::Open(std::chrono::milliseconds lockWait) {
                            fmt::format("it cannot be moved aside: {}", error.message()));
     // SQLite would wait on whatever stands in their place, and report their rights only at the first write.
     for (const char* suffix : kFilesOfTheSave) OpenRegularFile(_path + suffix, true);
+    // Through a link, the log would be written elsewhere.
+    for (const char* suffix : {"-wal", "-shm"})
+        if (struct stat status{}; lstat((_path + suffix).c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            throw UnusableFile(_path + suffix, true, "it is a link");
     std::error_code error;
     const bool isNew = !std::filesystem::exists(_path, error);
     try {

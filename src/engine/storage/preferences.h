@@ -13,6 +13,7 @@
 namespace engine {
 
 class PreferencesFile;
+struct UnusableFile;
 
 /// The key-value store of integers and texts. Reads come from memory and allocate nothing; the writes of one
 /// frame reach the disk together or not at all.
@@ -80,6 +81,9 @@ private:
     /// Replaces the save that could not be replaced at the start for want of room, and notes every record for
     /// the next write.
     void Mend();
+    /// Plays on from what can be read of the save or else its copy, without writing, while a file of the save
+    /// cannot be used.
+    void PlayWithout(const UnusableFile& unusable);
     /// Plays on from what can be read of the save, without writing, until a later commit can open it.
     void PlayFromWhatCanBeRead(Failure failure, const std::string& cause);
     /// Notes why the game cannot be saved, and logs it when that changes.

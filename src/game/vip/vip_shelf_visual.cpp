@@ -22,9 +22,6 @@ constexpr float kRigShare = 0.4f;
 constexpr float kSunkenRigHeight = -1.5f;
 constexpr float kTurnDuration = 0.25f;
 constexpr float kStepDuration = 1.2f;
-/// How long after the step's time one who stands on the spot is waited for before the customer takes its
-/// place beside them.
-constexpr float kPatience = 0.5f;
 /// Over a way much shorter than a step, or none, and on to its place beside whoever stands on the spot.
 constexpr float kSlowestPace = 0.8f;
 
@@ -89,16 +86,10 @@ Routine VipShelfVisual::StepUp(VipCustomerNpc& npc) {
     agent.SetEnabled(true);
     agent.SetDestination(spot);
     const double start = Time::Now();
-    double lookedSince = start + kStepDuration;
     while (!Extensions::HasReachedToTarget(agent) || Time::Now() + Time::kTolerance < start + kStepDuration) {
         npc.Animations->SetLocomotionParameter(Units::PaceOf(agent));
-        // Whoever stands on the spot keeps it; it takes its place beside them instead, and looks again now
-        // and then, as they may step onto that place too.
-        if (Time::Now() + Time::kTolerance >= lookedSince + kPatience) {
-            const Vec3 place = SystemOf<NavSystem>().FindClearSpot(spot, agent.Radius(), nullptr, &agent);
-            if (place != agent.Destination()) agent.SetDestination(place);
-            lookedSince = Time::Now();
-        }
+        // Whoever stands on the spot keeps it; it stops beside them instead.
+        Extensions::TakePlaceBesideWhoeverStandsThere(agent);
         co_await NextFrame();
     }
     agent.SetEnabled(false);

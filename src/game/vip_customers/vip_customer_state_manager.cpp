@@ -101,6 +101,8 @@ void GoingToVipShelfState::UpdateState() {
         if (_retry.IsDue()) TryPickVipShelfQueue();
         return;
     }
+    // Whoever stands on its spot in the line keeps it; it waits beside them instead.
+    ShopSystem::Extensions::TakePlaceBesideWhoeverStandsThere(*Npc().Agent);
     const Quat facingShelf = FromYaw(180) * _joinedShelf->Transform().Rotation();
     if (!HasReachedToTarget(*Npc().Agent, facingShelf)) return;
     if (_joinedShelf->FirstCustomer() == &Npc() && !_joinedShelf->IsOccupied()) ReachVipShelf(*_joinedShelf);

@@ -30,4 +30,8 @@ bool HasReachedToTarget(NavAgent& agent, const Node& lookTransform, float thresh
     return HasReachedToTarget(agent, rotation, threshold, dotThreshold, rotationSpeed);
 }
 
+void TakePlaceBesideWhoeverStandsThere(NavAgent& agent) {
+    if (agent.KeptOffFor() > Arrival::kPatience) agent.SetDestination(agent.GetNode().Position());
+}
+
 }  // namespace ShopSystem::Extensions

@@ -14,6 +14,8 @@ inline constexpr float kFacingShelf = 0.05f;
 /// About 11 degrees.
 inline constexpr float kFacingCounter = 0.02f;
 inline constexpr float kDegreesPerFrame = 4;
+/// How long one who stands on a spot is waited for before the one going there takes its place beside them.
+inline constexpr float kPatience = 0.5f;
 
 }  // namespace Arrival
 
@@ -32,6 +34,10 @@ bool HasReachedToTarget(NavAgent& agent, Quat rotation, float threshold = Arriva
 bool HasReachedToTarget(NavAgent& agent, const Node& lookTransform, float threshold = Arrival::kThreshold,
                         float dotThreshold = Arrival::kFacingShelf,
                         float rotationSpeed = Arrival::kDegreesPerFrame);
+
+/// Where somebody who stands on the agent's spot has held it off for a moment, the agent takes its place
+/// where it stands, beside them, and so arrives.
+void TakePlaceBesideWhoeverStandsThere(NavAgent& agent);
 
 }  // namespace Extensions
 }  // namespace ShopSystem

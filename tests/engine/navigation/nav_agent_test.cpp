@@ -443,6 +443,57 @@ TEST_P(NavManners, OneMovedByHandPushesWalkersAsideButIsHeldByThoseWhoStand) {
     EXPECT_GE(glm::distance(Where(&stander), Where(bob)), apart - 1e-3f);
 }
 
+/// Shelves of the store's width with people of its widths at them: a passage between a wall and a shelf, as
+/// narrow as one worker at the shelf shuts it, with a second shelf beyond; and a third shelf whose front is
+/// lined with three who stand, with a fourth shelf before them.
+struct NavShutWays : testing::TestWithParam<int> {
+    NavShutWays() {
+        world.Load(R"([
+            {"name": "Floor", "components": {"NavFloor": {"size": [40, 0, 40]}}},
+            {"name": "Wall", "components": {
+                "NavObstacle#wall": {"center": [-2, 0, 0], "size": [0.5, 1, 16]},
+                "NavObstacle#box": {"center": [-1.2, 0, 1.1], "size": [0.9, 1, 0.9]},
+                "NavObstacle#pot": {"center": [-1.3, 0, 2.1], "size": [0.7, 1, 0.7], "round": true},
+                "NavObstacle#plant": {"center": [-1.2, 0, -1], "size": [0.8, 1, 0.8], "round": true}}},
+            {"name": "PassageShelf", "position": [2, 0, 2], "components": {"NavObstacle": {"size": [2.34, 1, 2.24]}}},
+            {"name": "FarShelf", "position": [2, 0, -2.8], "components": {"NavObstacle": {"size": [2.34, 1, 2.24]}}},
+            {"name": "Worker", "position": [0.3, 0, 1.65], "components": {"NavAgent": {"radius": 0.48}}},
+            {"name": "LinedShelf", "position": [9.6, 0, 9.85], "components": {"NavObstacle": {"size": [2.96, 1, 2.24]}}},
+            {"name": "FrontShelf", "position": [9.6, 0, 5.2], "components": {"NavObstacle": {"size": [2.96, 1, 2.24]}}},
+            {"name": "Stand0", "position": [8.55, 0, 8.27], "components": {"NavAgent": {"radius": 0.56}}},
+            {"name": "Stand1", "position": [9.6, 0, 8.27], "components": {"NavAgent": {"radius": 0.52}}},
+            {"name": "Stand2", "position": [10.67, 0, 8.22], "components": {"NavAgent": {"radius": 0.52}}},
+            {"name": "Walker", "components": {"NavAgent": {"radius": 0.48, "speed": 6}}}])");
+        walker = &world.At<NavAgent>("Walker");
+    }
+
+    support::TestWorld world{GetParam()};
+    NavAgent* walker = nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(, NavShutWays, testing::Values(60, 24, 15), testing::PrintToStringParamName());
+
+TEST_P(NavShutWays, WhoCannotGetByTakesTheWayRoundTheShelf) {
+    const struct {
+        const char* name;
+        Vec3 from;
+        Vec3 to;
+    } cases[] = {
+
+        {"down the passage, past the worker", {-0.5f, 0, 6}, {0.3f, 0, -3.15f}},
+        {"from between the worker and the wall", {-0.6f, 0, 1.9f}, {0.3f, 0, -3.15f}},
+        {"from beyond the passage, past the worker", {-0.5f, 0, 6}, {3.7f, 0, -3.15f}},
+        // The mesh leads it along their front, where there is no room.
+        {"round the shelf, past those at its front", {6.1f, 0, 10.1f}, {11.6f, 0, 9.5f}},
+        {"from beside the first of them", {7.66f, 0, 8.44f}, {11.6f, 0, 9.5f}},
+    };
+    for (const auto& c : cases) {
+        walker->Warp(c.from);
+        walker->SetDestination(c.to);
+        // The way round is some 15 m, at 6 m/s.
+        EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*walker); }, 10)) << c.name;
+    }
+}
+
 struct NavCrowd : testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, NavCrowd, testing::Values(60, 15), testing::PrintToStringParamName());
 

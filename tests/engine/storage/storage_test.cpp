@@ -728,8 +728,8 @@ const struct {
 
 TEST_F(Storage, NothingAtTheNamesOfARecoveryStopsIt) {
     alarm(60);
-    for (const char* suffix :
-         {".restored.tmp", ".restored.tmp-journal", ".damaged", ".damaged-wal", ".damaged-shm"})
+    for (const char* suffix : {".restored.tmp", ".restored.tmp-journal", ".damaged", ".damaged-wal",
+                               ".damaged-shm", "-wal", "-shm"})
         for (const auto& thing : kThingsInTheWay) {
             SCOPED_TRACE(fmt::format("{} at {}", thing.name, suffix));
             for (const auto& file : std::filesystem::directory_iterator(temp.Path()))
@@ -863,6 +863,13 @@ TEST_F(Storage, AFileOfTheSaveThatCannotBeUsedIsNamedAsTheCause) {
              return nullptr;
          },
          "preferences.sqlite-wal: it is a link to nothing"},
+        {"a link to a file elsewhere as its log",
+         [&] {
+             std::ofstream(temp.PathOf("elsewhere")) << "somebody's";
+             std::filesystem::create_symlink(temp.PathOf("elsewhere"), path + "-shm");
+             return nullptr;
+         },
+         "preferences.sqlite-shm: it is a link"},
         {"a journal that cannot be moved",
          [&] {
              std::ofstream(path + "-journal") << hot;
@@ -882,7 +889,7 @@ TEST_F(Storage, AFileOfTheSaveThatCannotBeUsedIsNamedAsTheCause) {
             EXPECT_EQ(preferences.FailureCause(), c.cause);
         }
         immutable.reset();
-        for (const char* suffix : {"-wal", "-journal"}) std::filesystem::remove(path + suffix);
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
         EXPECT_THAT(Query("PRAGMA integrity_check"), ElementsAre("ok"));
     }
 }

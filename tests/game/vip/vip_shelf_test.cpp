@@ -156,17 +156,38 @@ TEST(VipUpgrade, OneWhoStandsOnTheStationsSpotHoldsTheCustomerUpOnlyAMoment) {
         shop.TimeUntil([&] { return shop.shelf.HasCustomer; });
 
         const double start = Time::Now();
+        const float way = DistanceOnGround(vip.GetNode(), shop.NodeAt("VipShelf/InteractPoint"));
         float nearest = 100;
+        float walked = 0;
+        Vec3 last = vip.GetNode().Position();
         shop.TimeUntil([&] {
             nearest = std::min(nearest, DistanceOnGround(vip.GetNode(), player.GetNode()));
+            walked += glm::distance(last, vip.GetNode().Position());
+            last = vip.GetNode().Position();
             return IsLeaving(vip);
         });
-        // A moment's wait, and the few steps to beside him and back, which his figure and the VIP's make
-        // about a metre.
-        EXPECT_LT(Time::Now() - start, 9.15 + 2.3);
+        // A moment's wait, and the step to beside him, short of the spot by his figure and the VIP's; it
+        // goes round him no further.
+        EXPECT_LT(Time::Now() - start, 9.15 + 1);
+        EXPECT_LT(walked, way);
         EXPECT_GE(nearest, vip.Agent->Radius() + player.Radius() - NavSystem::kTouch - 1e-3f);
         EXPECT_EQ(player.GetNode().Position(), stood) << "he is left where he stands";
         EXPECT_EQ(PlantOf(vip).GetPoolIndex(), 4 + plain.AltIdx);
+    }
+}
+
+TEST(VipQueue, OneWhoStandsOnItsSpotInTheLineHoldsTheCustomerUpOnlyAMoment) {
+    for (const int fps : support::kFrameRates) {
+        SCOPED_TRACE(fps);
+        VipShop shop(fps);
+        shop.Buy("Shelf");
+        shop.OpenQuietly("VipShelf");
+        shop.PutPlayerAt("VipShelf/Queue");
+        const Vec3 stood = shop.NodeAt("Player").Position();
+        VipCustomerNpc& vip = shop.AdmitAndServePlant();
+        // The walk to the line, a moment's wait beside him there, and the upgrade.
+        EXPECT_LT(shop.TimeUntil([&] { return IsLeaving(vip); }), 25);
+        EXPECT_EQ(shop.NodeAt("Player").Position(), stood) << "he is left where he stands";
     }
 }
 

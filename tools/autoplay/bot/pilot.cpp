@@ -106,8 +106,8 @@ Routine Pilot::WalkTo(Vec3 goal) {
         nearest = std::min(nearest, ahead.Length());
         if (distance < kBlockedNear && stillFor > kBlockedFor) co_return;
         if (stillFor > kLookRoundAfter && next > wayRoundEnds) {
-            const Vec3 past = ahead.PointAlong(kWayRoundAhead);
-            const std::vector<Vec2> way = SystemOf<NavSystem>().FindWayRound(_player.Agent(), OnGround(past));
+            const std::vector<Vec2> way =
+                SystemOf<NavSystem>().FindWayRound(_player.Agent(), ahead, kWayRoundAhead);
             if (!way.empty()) {
                 std::vector<Vec3> round{Position()};
                 for (const Vec2 corner : way) round.push_back(Vec3(corner.x, goal.y, corner.y));

@@ -21,6 +21,7 @@ Playthrough::Playthrough(std::uint64_t seed) : _bot(_store, seed) {
         if (!area->IsUnlocked()) _unbought.push_back(area);
     for (const Track& track : _store.tracks) _levels.push_back(track.level());
     Log::OnMessage.Add(this, &Playthrough::OnLog);
+    _walks.OnNews.Add(this, [this](std::string_view news) { OnNews(news); });
     _watch = Watch();
 }
 
@@ -69,9 +70,9 @@ void Playthrough::KeepTime() {
         _framesWithChoice += onSale >= 2 && onSale <= 4;
         _report.timeWithChoice = static_cast<double>(_framesWithChoice) / ++_framesSinceTutorial;
     }
-    float longestWalk = _bot.LongestWalk();
-    for (const NavAgent* walker : _walkers) longestWalk = std::max(longestWalk, walker->TripTime());
-    _report.longestWalk = std::max<double>(_report.longestWalk, longestWalk);
+    _walks.Observe();
+    _report.longestWalk = std::max<double>(_bot.LongestWalk(), _walks.LongestWalk());
+    _report.longestToAndFro = _walks.LongestToAndFro();
 }
 
 void Playthrough::MeasureCrowding() {
@@ -136,7 +137,7 @@ void Playthrough::Audit() {
     // Pools grow, so there may be new walkers. One that is found in mid-trip knows for how long it has
     // walked.
     const std::vector<NavAgent*> agents = Scene::Current().FindAll<NavAgent>(true);
-    _walkers.assign(agents.begin(), agents.end());
+    _walks.Watch({agents.begin(), agents.end()});
     // The hired cashier stands in an obstacle of its own, which is a person rather than a fixture.
     _figures.clear();
     for (const SkinnedMeshRenderer* renderer : Scene::Current().FindAll<SkinnedMeshRenderer>(true)) {

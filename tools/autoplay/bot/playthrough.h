@@ -4,6 +4,7 @@
 #include "bot/bot.h"
 #include "bot/inventory.h"
 #include "bot/report.h"
+#include "bot/walks.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ private:
     /// What was left to pay for each of them a frame ago.
     std::vector<std::pair<const Area*, int>> _remaining;
     std::vector<int> _levels;
-    std::vector<const NavAgent*> _walkers;
+    Walks _walks;
     /// Everybody in the store, as drawn, and the fixtures that they keep out of.
     struct Figure {
         const Node* node;

@@ -11,13 +11,14 @@ std::string Report::ToJson() const {
     std::string reaches;
     for (const auto& [figure, distance] : reach)
         reaches += fmt::format("{}\"{}\": {:.3f}", reaches.empty() ? "" : ", ", figure, distance);
-    return fmt::format(R"({{"finished": {}, "game_minutes": {:.2f}, "first_sale_s": {}, "tutorial_s": {}, )"
-                       R"("longest_purchase_gap_s": {:.1f}, "longest_walk_s": {:.1f}, "reach": {{{}}}, )"
-                       R"("deepest_overlap": {:.3f}, "payments_in_passing": {}, )"
-                       R"("errors": {}, "money_unaccounted": {}, "items_unaccounted": {}}})",
-                       finished, seconds / 60, orNull(firstSale), orNull(tutorialEnd), longestPurchaseGap,
-                       longestWalk, reaches, deepestOverlap, paymentsInPassing, errors, moneyUnaccounted,
-                       itemsUnaccounted);
+    return fmt::format(
+        R"({{"finished": {}, "game_minutes": {:.2f}, "first_sale_s": {}, "tutorial_s": {}, )"
+        R"("longest_purchase_gap_s": {:.1f}, "longest_walk_s": {:.1f}, "longest_to_and_fro_s": {:.1f}, )"
+        R"("reach": {{{}}}, "deepest_overlap": {:.3f}, "payments_in_passing": {}, )"
+        R"("errors": {}, "money_unaccounted": {}, "items_unaccounted": {}}})",
+        finished, seconds / 60, orNull(firstSale), orNull(tutorialEnd), longestPurchaseGap, longestWalk,
+        longestToAndFro, reaches, deepestOverlap, paymentsInPassing, errors, moneyUnaccounted,
+        itemsUnaccounted);
 }
 
 }  // namespace autoplay

@@ -19,6 +19,8 @@ struct Report {
     std::optional<double> tutorialEnd;
     double longestPurchaseGap = 0;
     double longestWalk = 0;
+    /// The longest that anybody went to and fro over the same few metres.
+    double longestToAndFro = 0;
     /// How far each figure in the store reaches out from its middle as it is drawn, by the name of its model.
     std::map<std::string, double> reach;
     /// The most that two people as they are drawn, each a circle of its reach, were inside each other, or a
