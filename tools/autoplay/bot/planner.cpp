@@ -41,9 +41,15 @@ bool IsOpen(const Component& fixture) {
     return fixture.GetNode().IsActive();
 }
 
-Errand InFrontOf(const Component& fixture, Errand::Kind kind) {
+Errand InFrontOf(const Component& fixture, Errand::Kind kind, float distance = 1.5f) {
     const Node& node = fixture.GetNode();
-    return {kind, &fixture, node.Position() + node.Forward() * 1.5f};
+    return {kind, &fixture, node.Position() + node.Forward() * distance};
+}
+
+/// Where he stands to throw garbage away, as a player would: 1.5 before the bin is where its volume ends, and
+/// whether it took the garbage there was left to how near he happened to stop.
+Errand ToTheBin(const TrashBin& bin) {
+    return InFrontOf(bin, Errand::Kind::ThrowAway, 1.3f);
 }
 
 Errand ToBuy(const Area& area) {
@@ -127,8 +133,8 @@ std::optional<Errand> Planner::FollowArrow() const {
         if (isShown(*shelf) && Carried(shelf->GetStackType()) > 0) return InFrontOf(*shelf, Stock);
     for (const VipShelf* shelf : _store.vipShelves)
         if (isShown(*shelf) && HoldsGarbage(*shelf))
-            return _store.hands.IsFull() ? InFrontOf(_store.bin, ThrowAway) : InFrontOf(*shelf, ClearGarbage);
-    if (isShown(_store.bin)) return InFrontOf(_store.bin, ThrowAway);
+            return _store.hands.IsFull() ? ToTheBin(_store.bin) : InFrontOf(*shelf, ClearGarbage);
+    if (isShown(_store.bin)) return ToTheBin(_store.bin);
     return std::nullopt;
 }
 
@@ -200,8 +206,8 @@ void Planner::WeighGarbage(Choice& choice) const {
     const auto useless = std::ranges::count_if(_store.hands.Stackables(), [this](const IStackable* item) {
         return IsGarbage(item) || (_store.hands.IsFull() && RoomFor(item->StackData().StackType) == 0);
     });
-    choice.Weigh(InFrontOf(_store.bin, ThrowAway), kWorthOfFreeHands * static_cast<float>(useless) /
-                                                       static_cast<float>(_store.hands.CapacityAmount()));
+    choice.Weigh(ToTheBin(_store.bin), kWorthOfFreeHands * static_cast<float>(useless) /
+                                           static_cast<float>(_store.hands.CapacityAmount()));
 }
 
 int Planner::Carried(StackType kind) const {
