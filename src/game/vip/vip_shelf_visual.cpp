@@ -88,11 +88,8 @@ Routine VipShelfVisual::StepUp(VipCustomerNpc& npc) {
     const double start = Time::Now();
     while (!Extensions::HasReachedToTarget(agent) || Time::Now() + Time::kTolerance < start + kStepDuration) {
         npc.Animations->SetLocomotionParameter(Units::PaceOf(agent));
-        // Whoever stands on the spot, or has yet to get off it, keeps it; a moment after the step's time it
-        // stops where it is, beside them, and goes on.
-        if (Time::Now() + Time::kTolerance >= start + kStepDuration + Arrival::kPatience &&
-            !Extensions::HasReachedToTarget(agent))
-            agent.SetDestination(npc.GetNode().Position());
+        // Whoever stands on the spot keeps it; it stops beside them instead.
+        Extensions::TakePlaceBesideWhoeverStandsThere(agent);
         co_await NextFrame();
     }
     agent.SetEnabled(false);
