@@ -86,10 +86,17 @@ Routine VipShelfVisual::StepUp(VipCustomerNpc& npc) {
     agent.SetEnabled(true);
     agent.SetDestination(spot);
     const double start = Time::Now();
+    double lookedSince = start + kStepDuration;
     while (!Extensions::HasReachedToTarget(agent) || Time::Now() + Time::kTolerance < start + kStepDuration) {
         npc.Animations->SetLocomotionParameter(Units::PaceOf(agent));
-        // Whoever stands on the spot keeps it; it stops beside them instead.
+        // Whoever stands on the spot keeps it; it stops beside them instead. One who has yet to get off it is
+        // left a place beside the spot, looked for again now and then, as they may step onto that place too.
         Extensions::TakePlaceBesideWhoeverStandsThere(agent);
+        if (agent.KeptOffFor() == 0 && Time::Now() + Time::kTolerance >= lookedSince + Arrival::kPatience) {
+            const Vec3 place = SystemOf<NavSystem>().FindClearSpot(spot, agent.Radius(), nullptr, &agent);
+            if (place != agent.Destination()) agent.SetDestination(place);
+            lookedSince = Time::Now();
+        }
         co_await NextFrame();
     }
     agent.SetEnabled(false);
