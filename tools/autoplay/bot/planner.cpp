@@ -16,6 +16,7 @@
 #include "game/trash/trash_bin.h"
 #include "game/unlocking/purchasable_world_object.h"
 #include "game/vip/vip_shelf.h"
+#include "game/vip_customers/vip_customer_npc.h"
 
 namespace autoplay {
 
@@ -50,6 +51,18 @@ Errand InFrontOf(const Component& fixture, Errand::Kind kind, float distance = 1
 /// whether it took the garbage there was left to how near he happened to stop.
 Errand ToTheBin(const TrashBin& bin) {
     return InFrontOf(bin, Errand::Kind::ThrowAway, 1.3f);
+}
+
+/// Where he takes a VIP station's garbage: before it, and aside from the VIPs who come up to it in line,
+/// among whom he could not stand.
+Errand ToTheGarbage(const VipShelf& shelf) {
+    Errand errand = InFrontOf(shelf, Errand::Kind::ClearGarbage, 1.4f);
+    if (const auto* vip = shelf.FirstCustomer()) {
+        const Node& node = shelf.GetNode();
+        const float side = glm::dot(vip->GetNode().Position() - node.Position(), node.Right());
+        errand.spot -= node.Right() * std::copysign(0.5f, side);
+    }
+    return errand;
 }
 
 Errand ToBuy(const Area& area) {
@@ -133,7 +146,7 @@ std::optional<Errand> Planner::FollowArrow() const {
         if (isShown(*shelf) && Carried(shelf->GetStackType()) > 0) return InFrontOf(*shelf, Stock);
     for (const VipShelf* shelf : _store.vipShelves)
         if (isShown(*shelf) && HoldsGarbage(*shelf))
-            return _store.hands.IsFull() ? ToTheBin(_store.bin) : InFrontOf(*shelf, ClearGarbage);
+            return _store.hands.IsFull() ? ToTheBin(_store.bin) : ToTheGarbage(*shelf);
     if (isShown(_store.bin)) return ToTheBin(_store.bin);
     return std::nullopt;
 }
@@ -201,7 +214,7 @@ void Planner::WeighGarbage(Choice& choice) const {
         std::ranges::count_if(_store.vipShelves, [](auto* shelf) { return HoldsGarbage(*shelf); });
     for (const VipShelf* shelf : _store.vipShelves)
         if (HoldsGarbage(*shelf) && !_store.hands.IsFull())
-            choice.Weigh(InFrontOf(*shelf, ClearGarbage), kWorthOfFreeVipShelf * static_cast<float>(blocked));
+            choice.Weigh(ToTheGarbage(*shelf), kWorthOfFreeVipShelf * static_cast<float>(blocked));
 
     const auto useless = std::ranges::count_if(_store.hands.Stackables(), [this](const IStackable* item) {
         return IsGarbage(item) || (_store.hands.IsFull() && RoomFor(item->StackData().StackType) == 0);
