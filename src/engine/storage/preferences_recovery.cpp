@@ -328,12 +328,21 @@ std::string LeftReplacementPath(const std::string& path) {
     return {};
 }
 
-/// A name beside the save that nothing has taken yet, nor the files of its log.
-std::string AsidePath(const std::string& path) {
-    for (int number = 1;; ++number)
-        if (std::string aside = NameOf(path, ".damaged", number);
-            !Stands(aside) && !Stands(aside + "-wal") && !Stands(aside + "-shm"))
-            return aside;
+/// A name beside the save that nothing has taken yet, nor the files of its log; nothing when it cannot be
+/// told whether a name is taken, as in a folder that cannot be searched, where every name would seem so.
+std::optional<std::string> AsidePath(const std::string& path) {
+    for (int number = 1;; ++number) {
+        const std::string aside = NameOf(path, ".damaged", number);
+        bool isTaken = false;
+        for (const std::string& name : {aside, aside + "-wal", aside + "-shm"}) {
+            struct stat status {};
+            if (lstat(name.c_str(), &status) == 0)
+                isTaken = true;
+            else if (errno != ENOENT)
+                return std::nullopt;
+        }
+        if (!isTaken) return aside;
+    }
 }
 
 /// Keeps the save at `path` under a new name while it stays in place, and moves its log aside with it: the
@@ -342,7 +351,9 @@ std::string AsidePath(const std::string& path) {
 std::optional<std::string> KeepAside(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return "";
-    const std::string aside = AsidePath(path);
+    const std::optional<std::string> found = AsidePath(path);
+    if (!found) return std::nullopt;
+    const std::string& aside = *found;
     if (link(path.c_str(), aside.c_str()) != 0 && !std::filesystem::copy_file(path, aside, error))
         return std::nullopt;
     for (const char* suffix : {"-wal", "-shm"})
