@@ -189,13 +189,17 @@ NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Ve
 bool NavSystem::GoesBefore(const NavAgent& first, Gait gait, const NavAgent& second) {
     if (!second.IsOnTheWay()) return false;
     if (gait == Gait::ByHand) return true;
-    // Nobody pushes aside one who is leaving where it is going for somewhere else; of those who go to one
-    // place, somebody has to go first.
+    // Nobody pushes aside one who is leaving where it is going for somewhere else, and whoever leaves goes
+    // before the one who comes, who may stand in its way out; of those who go to one place, somebody has to
+    // go first.
     const float apart = first.Radius() + second.Radius();
-    const Vec2 goal = OnGround(first.Destination());
-    if (first.HasPath() && glm::distance(Where(second), goal) < apart &&
-        glm::distance(OnGround(second.Destination()), goal) > apart)
-        return false;
+    const auto isLeaving = [apart](const NavAgent& leaver, const NavAgent& comer) {
+        const Vec2 goal = OnGround(comer.Destination());
+        return comer.HasPath() && glm::distance(Where(leaver), goal) < apart &&
+               glm::distance(OnGround(leaver.Destination()), goal) > apart;
+    };
+    if (isLeaving(second, first)) return false;
+    if (isLeaving(first, second)) return true;
     // The order in which they came breaks a tie, the same in every run.
     return std::pair(first.TripTime(), -first._serial) > std::pair(second.TripTime(), -second._serial);
 }

@@ -444,8 +444,9 @@ TEST_P(NavManners, OneMovedByHandPushesWalkersAsideButIsHeldByThoseWhoStand) {
 }
 
 /// Shelves of the store's width with people of its widths at them: a passage between a wall and a shelf, as
-/// narrow as one worker at the shelf shuts it, with a second shelf beyond; and a third shelf whose front is
-/// lined with three who stand, with a fourth shelf before them.
+/// narrow as one worker at the shelf shuts it, with a second shelf beyond; a third shelf whose front is
+/// lined with three who stand, with a fourth shelf before them; and a shelf in a corner, beside which a nook
+/// as wide as one of them leads nowhere.
 struct NavShutWays : testing::TestWithParam<int> {
     NavShutWays() {
         world.Load(R"([
@@ -463,6 +464,12 @@ struct NavShutWays : testing::TestWithParam<int> {
             {"name": "Stand0", "position": [8.55, 0, 8.27], "components": {"NavAgent": {"radius": 0.56}}},
             {"name": "Stand1", "position": [9.6, 0, 8.27], "components": {"NavAgent": {"radius": 0.52}}},
             {"name": "Stand2", "position": [10.67, 0, 8.22], "components": {"NavAgent": {"radius": 0.52}}},
+            {"name": "NookShelf", "position": [-10, 0, -12], "components": {"NavObstacle": {"size": [2.96, 1, 1.6]}}},
+            {"name": "Corner", "components": {
+                "NavObstacle#east": {"center": [-7.1, 0, -13.45], "size": [0.5, 1, 5.1]},
+                "NavObstacle#north": {"center": [-9.4, 0, -10.9], "size": [4.6, 1, 0.5]}}},
+            {"name": "Stocker", "position": [-8, 0, -12.5], "components": {"NavAgent": {"radius": 0.48, "speed": 6}}},
+            {"name": "Vip", "position": [-7.85, 0, -11.58], "components": {"NavAgent": {"radius": 0.52, "speed": 3.3}}},
             {"name": "Walker", "components": {"NavAgent": {"radius": 0.48, "speed": 6}}}])");
         walker = &world.At<NavAgent>("Walker");
     }
@@ -492,6 +499,18 @@ TEST_P(NavShutWays, WhoCannotGetByTakesTheWayRoundTheShelf) {
         // The way round is some 15 m, at 6 m/s.
         EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*walker); }, 10)) << c.name;
     }
+}
+
+TEST_P(NavShutWays, OneWhoComesToASpotLetsWhoeverLeavesItOutFirst) {
+    // The stocker's spot lies in the mouth of the nook, and the VIP in the nook behind him stands too near it
+    // for him to reach it, though he has been on his way for longer.
+    NavAgent& stocker = world.At<NavAgent>("Stocker");
+    NavAgent& vip = world.At<NavAgent>("Vip");
+    stocker.SetDestination({-8, 0, -12.35f});
+    world.Run(1);
+    vip.SetDestination({-13, 0, -12});
+    // The VIP's way round the shelf is some 8 m, at 3.3 m/s.
+    EXPECT_TRUE(world.RunUntil([&] { return HasArrived(vip) && HasArrived(stocker); }, 6));
 }
 
 struct NavCrowd : testing::TestWithParam<int> {};
