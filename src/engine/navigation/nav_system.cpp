@@ -101,7 +101,8 @@ bool NavSystem::IsNearFixture(Vec2 point, float radius) const {
 }
 
 Vec3 NavSystem::FindClearSpot(Vec3 point, float radius, const Footprint* area, const NavAgent* self) {
-    if (IsClear(point, radius, self)) return point;
+    // The nearest floor outside an area lies as near a fixture beside it as the mesh lets anybody stand.
+    if (IsClear(point, radius, self) && !(area && IsNearFixture(OnGround(point), radius))) return point;
     Mesh();
     for (float reach = kSearchStep; reach <= kFarthestSearch; reach += kSearchStep) {
         for (int i = 0; i < kDirections; ++i) {

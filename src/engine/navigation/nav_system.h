@@ -29,7 +29,8 @@ public:
     bool IsStandingAt(Vec2 point, const NavAgent& self) const;
     /// The point itself where one of the `radius` could stand there, and else the nearest free floor where
     /// one could, outside `area` when there is one and no nearer to a fixture than its figure may come; the
-    /// point itself where nowhere near is.
+    /// point itself where nowhere near is. With an area, the point itself also has to lie that far off
+    /// fixtures, as a point that is named may stand flush with one.
     Vec3 FindClearSpot(Vec3 point, float radius, const Footprint* area = nullptr,
                        const NavAgent* self = nullptr);
 

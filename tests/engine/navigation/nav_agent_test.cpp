@@ -255,12 +255,31 @@ TEST_P(NavAgents, WhoMeetAtACornerDoNotDanceRoundIt) {
     }
 }
 
-TEST_P(NavAgents, ThoseMovedOutOfAnObstacleThatAppearsStandApart) {
+TEST_P(NavAgents, ThoseMovedOutOfAnObstacleThatAppearsStandApartAndOffFixtures) {
     // Both in front of the counter, where its nearest free floor is the same for each.
     ann->Warp({-0.1f, 0, 5.5f});
     bob->Warp({0.1f, 0, 5.5f});
     world.NodeAt("Counter").SetActive(true);
     EXPECT_GE(glm::distance(Where(ann), Where(bob)), ann->Radius() + bob->Radius() - NavSystem::kTouch);
+
+    // A figure that reaches 0.56 out, where the counter clears its front, 1 m off the shelf's end: the
+    // nearest free floor outside lies between the two, nearer the shelf than its figure may come.
+    world.NodeAt("Counter").SetActive(false);
+    world.NodeAt("Shelf").SetActive(true);
+    ann->Warp({-10, 0, -10});
+    bob->Warp({10, 0, -10});
+    world.AddFile("templates/wide.json", R"({"components": {"NavAgent": {"radius": 0.56}}})");
+    Node& figure =
+        Scene::Current().Instantiate(Service<Assets>().Load<Template>("wide"), {0, 0, 4.2f}, kNoRotation);
+    const float radius = figure.Require<NavAgent>().Radius();
+    world.Step();
+    world.NodeAt("Counter").SetActive(true);
+    const Vec2 at = OnGround(figure.Position());
+    const Footprint cleared{.center = {0, 6.5f}, .halfSize = {2, 2.5f}};
+    EXPECT_GE(cleared.DistanceTo(at), radius - 1e-3f);
+    EXPECT_GE(world.NodeAt("Shelf").Require<NavObstacle>().WorldFootprint().DistanceTo(at),
+              radius - NavSystem::kTouch);
+    EXPECT_LT(glm::distance(at, Vec2(0, 4.2f)), 2.5f);
 }
 
 TEST_P(NavAgents, OneWhoComesInBesideSomebodyComesInNoNearerAFixtureThanItsFigureMay) {

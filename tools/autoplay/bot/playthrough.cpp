@@ -1,5 +1,7 @@
 #include "bot/playthrough.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/navigation/nav_agent.h"
@@ -13,6 +15,14 @@ namespace autoplay {
 namespace {
 
 constexpr double kAuditInterval = 10;
+/// Two figures drawn further than this into each other, or one into a fixture, are told.
+constexpr float kToldOverlap = 0.1f;
+
+std::string DescribeFigure(const Node& figure) {
+    if (const NavAgent* agent = figure.GetInParents<NavAgent>()) return Describe(*agent);
+    const Vec3 at = figure.Position();
+    return fmt::format("{} at ({:.1f}, {:.1f})", figure.Path(), at.x, at.z);
+}
 
 }  // namespace
 
@@ -77,17 +87,30 @@ void Playthrough::KeepTime() {
 
 void Playthrough::MeasureCrowding() {
     float deepest = 0;
+    std::set<std::pair<const void*, const void*>> deep;
+    const auto measure = [&](float depth, const Figure& figure, const void* other,
+                             const auto& describeOther) {
+        deepest = std::max(deepest, depth);
+        if (depth <= kToldOverlap) return;
+        deep.emplace(figure.node, other);
+        if (!_deep.contains({figure.node, other}))
+            OnNews(fmt::format("drawn {:.3f} into each other: {} and {}", depth, DescribeFigure(*figure.node),
+                               describeOther()));
+    };
     for (auto figure = _figures.begin(); figure != _figures.end(); ++figure) {
         if (!figure->node->IsActive()) continue;
         const Vec2 position = OnGround(figure->node->Position());
         for (auto other = figure + 1; other != _figures.end(); ++other)
             if (other->node->IsActive())
-                deepest = std::max(deepest, figure->reach + other->reach -
-                                                glm::distance(position, OnGround(other->node->Position())));
+                measure(
+                    figure->reach + other->reach - glm::distance(position, OnGround(other->node->Position())),
+                    *figure, other->node, [&] { return DescribeFigure(*other->node); });
         for (const NavObstacle* obstacle : _obstacles)
             if (obstacle->IsActive())
-                deepest = std::max(deepest, figure->reach - obstacle->WorldFootprint().DistanceTo(position));
+                measure(figure->reach - obstacle->WorldFootprint().DistanceTo(position), *figure, obstacle,
+                        [&] { return obstacle->GetNode().Path(); });
     }
+    _deep = std::move(deep);
     _report.deepestOverlap = std::max<double>(_report.deepestOverlap, deepest);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "bot/accounts.h"
 #include "bot/bot.h"
 #include "bot/inventory.h"
@@ -70,6 +72,8 @@ private:
     };
     std::vector<Figure> _figures;
     std::vector<const NavObstacle*> _obstacles;
+    /// The figures, and the figures or fixtures, that were drawn too far into each other a frame ago.
+    std::set<std::pair<const void*, const void*>> _deep;
     Task _watch;
 };
 

@@ -19,14 +19,14 @@ constexpr float kJump = 2;
 constexpr double kLongWalk = 30;
 constexpr double kLongToAndFro = 5;
 
+}  // namespace
+
 std::string Describe(const NavAgent& agent) {
     const Vec3 at = agent.GetNode().Position();
     const Vec3 to = agent.Destination();
     return fmt::format("{} at ({:.1f}, {:.1f}) going to ({:.1f}, {:.1f})", agent.GetNode().Path(), at.x, at.z,
                        to.x, to.z);
 }
-
-}  // namespace
 
 float Walks::WidthOf(const std::deque<Sample>& samples) {
     float widest = 0;

@@ -11,6 +11,9 @@ class NavAgent;
 
 namespace autoplay {
 
+/// Who it is, where, and where it goes, in words.
+std::string Describe(const NavAgent& agent);
+
 /// Watches everybody who walks, as a player would see them: how long each walks to one place, and how long
 /// it goes to and fro over the same few metres.
 class Walks {
