@@ -73,17 +73,34 @@ Routine Pilot::WalkTo(Vec3 goal) {
     float nearest = std::numeric_limits<float>::max();
     float stillFor = 0;
     Sidestep sidestep;
+    const auto plan = [&] {
+        // No one clearance suits both a slow frame rate and a narrow gap, but some try will.
+        corners = WithClearance(NavSystem::FindPath(Position(), goal).corners,
+                                Between(kLeastClearance, kMostClearance));
+        next = 1;
+        wayRoundEnds = 0;
+        plannedAt = Time::Now();
+        sidestep.nearest = std::numeric_limits<float>::max();
+    };
+    // Past those who stand in the way that is still to walk, where there is such a way.
+    const auto takeWayRound = [&](const NavPath& ahead) {
+        const std::vector<Vec2> way =
+            SystemOf<NavSystem>().FindWayRound(_player.Agent(), ahead, kWayRoundAhead);
+        if (way.empty()) return false;
+        std::vector<Vec3> round{Position()};
+        for (const Vec2 corner : way) round.push_back(Vec3(corner.x, goal.y, corner.y));
+        const std::vector<Vec3> rest = NavSystem::FindPath(round.back(), goal).corners;
+        round.insert(round.end(), rest.begin() + std::min<std::size_t>(1, rest.size()), rest.end());
+        corners = std::move(round);
+        next = 1;
+        wayRoundEnds = way.size();
+        nearest = std::numeric_limits<float>::max();
+        stillFor = 0;
+        return true;
+    };
     for (float walked = 0; walked < kGiveUpAfter;) {
         if (!_finger.IsDown()) co_await TakeStick();
-        if (corners.empty() || (next > wayRoundEnds && Time::Now() > plannedAt + kLookAgainAfter)) {
-            // No one clearance suits both a slow frame rate and a narrow gap, but some try will.
-            corners = WithClearance(NavSystem::FindPath(Position(), goal).corners,
-                                    Between(kLeastClearance, kMostClearance));
-            next = 1;
-            wayRoundEnds = 0;
-            plannedAt = Time::Now();
-            sidestep.nearest = std::numeric_limits<float>::max();
-        }
+        if (corners.empty() || (next > wayRoundEnds && Time::Now() > plannedAt + kLookAgainAfter)) plan();
         // The player has one speed, so a corner can only be hit to within half a step.
         const float reach = std::max(kNearEnough, 0.6f * _player.GetMovementSpeed() * Time::Delta());
         while (next < corners.size() && glm::distance(corners[next], Position()) < reach) ++next;
@@ -105,23 +122,9 @@ Routine Pilot::WalkTo(Vec3 goal) {
         stillFor = ahead.Length() < nearest - kLeastGain ? 0 : stillFor + Time::Delta();
         nearest = std::min(nearest, ahead.Length());
         if (distance < kBlockedNear && stillFor > kBlockedFor) co_return;
-        if (stillFor > kLookRoundAfter && next > wayRoundEnds) {
-            const std::vector<Vec2> way =
-                SystemOf<NavSystem>().FindWayRound(_player.Agent(), ahead, kWayRoundAhead);
-            if (!way.empty()) {
-                std::vector<Vec3> round{Position()};
-                for (const Vec2 corner : way) round.push_back(Vec3(corner.x, goal.y, corner.y));
-                const std::vector<Vec3> rest = NavSystem::FindPath(round.back(), goal).corners;
-                round.insert(round.end(), rest.begin() + std::min<std::size_t>(1, rest.size()), rest.end());
-                corners = std::move(round);
-                next = 1;
-                wayRoundEnds = way.size();
-                nearest = std::numeric_limits<float>::max();
-                stillFor = 0;
-                continue;
-            }
-        }
-        // Held in a knot of people, a person backs out of it and tries again.
+        if (stillFor > kLookRoundAfter && next > wayRoundEnds && takeWayRound(ahead)) continue;
+        // Held in a knot of people, a person backs out of it and goes round them from there, where he can
+        // see a way that he could not from among them; or else tries again.
         if (stillFor > kBackOutAfter) {
             const Vec3 back = Position() - corners[next];
             const Vec3 aside = Normalized(Vec3(-back.z, 0, back.x)) * Between(-1.f, 1.f);
@@ -132,8 +135,8 @@ Routine Pilot::WalkTo(Vec3 goal) {
             }
             stillFor = 0;
             nearest = std::numeric_limits<float>::max();
-            corners.clear();
-            wayRoundEnds = 0;
+            plan();
+            takeWayRound(NavPath{corners});
         }
     }
 }
