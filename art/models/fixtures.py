@@ -99,12 +99,6 @@ def checkout_counter():
     return body + panels + top + mat + bell
 
 
-def queue_lane():
-    """A runner with a dot for each of the first places in the queue."""
-    dots = join(disc(0.2, "cream").move(0, 0.022, z) for z in spread(4, 1.35))
-    return (rug(1.35, 5.4, lighten("terracotta", 0.15), "cream") + dots).move(-0.8, 0, -3.32)
-
-
 def till():
     side = [(-0.34, 0), (-0.34, 0.1), (0.08, 0.34), (0.34, 0.34), (0.34, 0)]
     case = extrude(side, 0.72, "red", 0.03).rotate(x=-90).move(z=0.36).rotate(y=-90).move(y=0.2)
@@ -251,7 +245,7 @@ def save_gate(hinge=1.9):
 for kind, shelf in zip(ACCENTS, (wide_leaf_shelf, succulent_shelf, cactus_shelf, flower_shelf)):
     save(f"fixtures/shelf_{kind}", shelf(), budget=800, shade=0.15)
     save(f"fixtures/counter_{kind}", storage_counter(kind), budget=650, shade=0.15)
-save("fixtures/checkout", counter=checkout_counter() + queue_lane(), till=till(), handle=till_handle(), drawer=till_drawer(),
+save("fixtures/checkout", counter=checkout_counter(), till=till(), handle=till_handle(), drawer=till_drawer(),
      shade=0.2)
 save("fixtures/packing_box", packing_box(), shade=0)
 save("fixtures/trash_bin", body=bin_body(), lid=bin_lid())

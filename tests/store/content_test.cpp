@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/animation_player.h"
+#include "engine/animation/pose.h"
 #include "engine/assets/model_rig.h"
 #include "engine/camera/camera.h"
 #include "engine/navigation/nav_agent.h"
@@ -14,9 +16,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "game/checkout/checkout.h"
+#include "game/customers/customer_animations.h"
+#include "game/customers/customer_state_manager.h"
 #include "game/money/money_stack_area.h"
 #include "game/office/hr_upgrade_so.h"
 #include "game/office/player_upgrades_so.h"
+#include "game/products/product.h"
 #include "game/shelves/shelf.h"
 #include "game/shelves/shelves_controller.h"
 #include "game/storage/storage_controller.h"
@@ -802,6 +807,127 @@ TEST(StoreContent, PeopleOnTheirSpotsStandClearOfEachOther) {
             EXPECT_GE(obstacle->WorldFootprint().DistanceTo(OnGround(place.point)), reach(place) - 0.1f)
                 << place.node->Path() << " and " << obstacle->GetNode().Path();
         }
+    }
+}
+
+/// Where the camera draws some of a node's vertices, as a box on the screen.
+struct ScreenBox {
+    void Add(Vec3 point) {
+        const Vec2 seen(Camera::Main()->WorldToScreen(point));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    void Add(const ScreenBox& other) {
+        low = glm::min(low, other.low);
+        high = glm::max(high, other.high);
+    }
+    /// How far the two boxes are drawn inside each other, the lesser way; 0 where they are clear.
+    float Overlap(const ScreenBox& other) const {
+        const Vec2 inside = glm::min(high, other.high) - glm::max(low, other.low);
+        return std::max(0.f, std::min(inside.x, inside.y));
+    }
+
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+};
+
+/// A figure's head with its hair and hat, as the camera draws it in the pose that it plays now.
+ScreenBox DrawnHead(const Node& figure) {
+    const Mesh& mesh = *figure.Require<SkinnedMeshRenderer>().GetMesh();
+    const Skeleton& rig = *mesh.skeleton;
+    Pose pose(rig);
+    figure.GetInParents<AnimationPlayer>()->AddTo(pose);
+    std::vector<Mat4> matrices(rig.joints.size());
+    pose.ComputeSkinMatrices(matrices);
+    const auto head = static_cast<std::uint8_t>(std::ranges::find(rig.joints, JointIdOf("head"), &Joint::id) -
+                                                rig.joints.begin());
+    ScreenBox box;
+    for (std::size_t i = 0; i < mesh.skin.size(); ++i) {
+        const VertexSkin& skin = mesh.skin[i];
+        const auto strongest =
+            std::ranges::max_element(&skin.weights[0], &skin.weights[0] + 4) - &skin.weights[0];
+        if (skin.joints[strongest] != head) continue;
+        Vec4 posed{0.f};
+        for (int k = 0; k < 4; ++k)
+            posed += skin.weights[k] * (matrices[skin.joints[k]] * Vec4(mesh.vertices[i].position, 1));
+        box.Add(figure.LocalToWorld(Vec3(posed)));
+    }
+    return box;
+}
+
+/// Everything drawn of a node and of the nodes below it.
+ScreenBox Drawn(Node& node) {
+    ScreenBox box;
+    for (const MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>())
+        for (const Vertex& vertex : renderer->GetMesh()->vertices)
+            box.Add(renderer->GetNode().LocalToWorld(vertex.position));
+    return box;
+}
+
+/// Shoppers who wait at a till face it and hold their plants before them, towards the camera: each plant is
+/// drawn clear of the faces of the others in the queue, whoever waits there, whichever plant they hold and
+/// however they sway as they wait, as the player sees them from the till.
+TEST(StoreContent, ShoppersWaitingAtATillHoldTheirPlantsClearOfTheOthersFaces) {
+    StoreWorld world;
+    world.Boot();
+    Assets& assets = Service<Assets>();
+    std::vector<Node*> shoppers;
+    for (const std::string& name : assets.NamesIn("templates/people", ".json")) {
+        if (!name.starts_with("customer")) continue;
+        Node& shopper = Scene::Current().Instantiate(assets.Load<Template>("people/" + name));
+        shopper.Require<Units::CustomerNpcs::CustomerStateManager>().SetEnabled(false);
+        shopper.Require<NavAgent>().SetEnabled(false);
+        shopper.SetActive(true);
+        shopper.Require<Units::CustomerNpcs::CustomerAnimations>().PlayHoldingIdle();
+        shoppers.push_back(&shopper);
+    }
+    std::vector<std::string> plants;
+    for (const std::string& name : assets.NamesIn("templates/plants", ".json"))
+        if (!name.ends_with("upgraded")) plants.push_back(name);
+    ASSERT_FALSE(shoppers.empty());
+    ASSERT_FALSE(plants.empty());
+    // Each kind of plant is held by one shopper or another.
+    for (std::size_t i = 0; i < std::max(shoppers.size(), plants.size()); ++i) {
+        Node& plant =
+            Scene::Current().Instantiate(assets.Load<Template>("plants/" + plants[i % plants.size()]));
+        plant.SetActive(true);
+        shoppers[i % shoppers.size()]->Find("Hands")->Require<StackArea>().AddItem(plant.Require<Product>(),
+                                                                                   false);
+    }
+    world.Run(2);
+
+    Units::Players::Player& player = world.Player();
+    player.Agent().SetEnabled(false);
+    for (const auto& [path, fields] : PlacedInStore("Checkout")) {
+        Node& checkout = world.NodeAt(path);
+        player.GetNode().SetPosition(checkout.Find("Register")->Position());
+        world.Run(3);
+        std::vector<Vec3> spots;
+        const JsonValue points = fields.Member("customerTargetPoints").value();
+        for (std::size_t i = 0; i < points.ListSize(); ++i) {
+            Navigation::CheckoutTargetPoint spot;
+            Fields::Read(points[i], spot);
+            spots.push_back(checkout.LocalToWorld(spot.SnapPoint));
+        }
+        std::vector<ScreenBox> heads(spots.size());
+        std::vector<ScreenBox> plantsHeld(spots.size());
+        for (int moment = 0; moment < 8; ++moment) {
+            world.Run(0.2);
+            for (std::size_t i = 0; i < spots.size(); ++i)
+                for (Node* shopper : shoppers) {
+                    shopper->SetPosition(spots[i]);
+                    shopper->SetRotation(checkout.Rotation());
+                    heads[i].Add(DrawnHead(*shopper));
+                    for (IStackable* item : shopper->Find("Hands")->Require<StackArea>().Stackables())
+                        plantsHeld[i].Add(Drawn(item->Transform()));
+                }
+        }
+        for (std::size_t one = 0; one < spots.size(); ++one)
+            for (std::size_t other = 0; other < spots.size(); ++other) {
+                if (one == other) continue;
+                EXPECT_EQ(plantsHeld[one].Overlap(heads[other]), 0)
+                    << path << ": the plant held on spot " << one << " in the face on spot " << other;
+            }
     }
 }
 
