@@ -332,10 +332,16 @@ const NavAgent* NavAgent::Slide(Vec2 offset, NavSystem::Gait gait) {
         moveTo(from);
         if (round == 0) _route->Slide(kept);
     }
-    if (system.Intrudes(*this, from, OnGround(_route->Position()))) moveTo(from);
+    // Where the fixtures turn what is left of it into somebody, it stays, held by them as if it had gone
+    // that way.
+    const NavAgent* holder = hold.by;
+    if (const Vec2 kept = OnGround(_route->Position()) - from; system.Intrudes(*this, from, from + kept)) {
+        moveTo(from);
+        if (!holder) holder = system.Press(*this, gait, from, kept).by;
+    }
     _movedThisFrame += FromGround(OnGround(_route->Position()) - from);
     PlaceNode();
-    return hold.by;
+    return holder;
 }
 
 void NavAgent::PlaceNode() {

@@ -464,8 +464,9 @@ TEST_P(NavManners, OneMovedByHandPushesWalkersAsideButIsHeldByThoseWhoStand) {
 
 /// Shelves of the store's width with people of its widths at them: a passage between a wall and a shelf, as
 /// narrow as one worker at the shelf shuts it, with a second shelf beyond; a third shelf whose front is
-/// lined with three who stand, with a fourth shelf before them; and a shelf in a corner, beside which a nook
-/// as wide as one of them leads nowhere.
+/// lined with three who stand, with a fourth shelf before them; a shelf in a corner, beside which a nook
+/// as wide as one of them leads nowhere; and a passage between a wall and a shelf too narrow for two to pass,
+/// whole tiles of the mesh away from where it lies in the store, so that the mesh there is the same.
 struct NavShutWays : testing::TestWithParam<int> {
     NavShutWays() {
         world.Load(R"([
@@ -487,6 +488,8 @@ struct NavShutWays : testing::TestWithParam<int> {
             {"name": "Corner", "components": {
                 "NavObstacle#east": {"center": [-7.1, 0, -13.45], "size": [0.5, 1, 5.1]},
                 "NavObstacle#north": {"center": [-9.4, 0, -10.9], "size": [4.6, 1, 0.5]}}},
+            {"name": "NarrowShelf", "position": [15.8, 0, -7.6], "components": {"NavObstacle": {"size": [3.54, 1, 1.6]}}},
+            {"name": "NarrowWall", "position": [12, 0, -9], "components": {"NavObstacle": {"size": [0.8, 1, 14]}}},
             {"name": "Stocker", "position": [-8, 0, -12.5], "components": {"NavAgent": {"radius": 0.48, "speed": 6}}},
             {"name": "Vip", "position": [-7.85, 0, -11.58], "components": {"NavAgent": {"radius": 0.52, "speed": 3.3}}},
             {"name": "Walker", "components": {"NavAgent": {"radius": 0.48, "speed": 6}}}])");
@@ -530,6 +533,18 @@ TEST_P(NavShutWays, OneWhoComesToASpotLetsWhoeverLeavesItOutFirst) {
     vip.SetDestination({-13, 0, -12});
     // The VIP's way round the shelf is some 8 m, at 3.3 m/s.
     EXPECT_TRUE(world.RunUntil([&] { return HasArrived(vip) && HasArrived(stocker); }, 6));
+}
+
+TEST_P(NavShutWays, TwoWhoMeetInAPassageTooNarrowForBothGetThrough) {
+    // The stocker, on his way up the passage along the wall for longer, meets the walker, who sets out of it
+    // along the shelf; each steps aside from the other, into the wall or the shelf, and so into the other.
+    NavAgent& stocker = world.At<NavAgent>("Stocker");
+    stocker.Warp({12.79f, 0, -8.524f});
+    walker->Warp({13.635f, 0, -8.263f});
+    stocker.SetDestination({13.6f, 0, -3.65f});
+    world.Run(0.5);
+    walker->SetDestination({18, 0, -11});
+    EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*walker) && HasArrived(stocker); }, 8));
 }
 
 struct NavCrowd : testing::TestWithParam<int> {};
