@@ -147,6 +147,12 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         _keptOffFor += deltaTime;
         return;
     }
+    // Shut in by those who stand, it stands still too, and now and then looks again for a way round them.
+    if (_manner == Manner::Waiting && _mannerLeft > 0) {
+        _mannerLeft -= deltaTime;
+        if (_mannerLeft <= 0) TakeAnotherWay();
+        return;
+    }
     Go();
     if (_speed <= 0) return;
     _sinceStraightened += deltaTime;
@@ -187,6 +193,7 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
         StartGoingRound(there, apart);
     else if (_heldFor > kHeldFor) {
         _manner = Manner::Waiting;
+        _mannerLeft = 0;
         // Kept off, when they stand so near that it cannot stand there beside them.
         if (!holder->IsOnTheWay() &&
             glm::distance(there, OnGround(_route->End())) < apart - NavSystem::kTouch) {
@@ -247,13 +254,16 @@ void NavAgent::StartGoingRound(Vec2 centre, float apart) {
     // floor that way.
     float side = glm::dot(centre - here, RightOf(heading)) > 0 ? -1 : 1;
     const Vec2 ahead = here + RightOf(Normalized(centre - here)) * (side * kLookRound);
-    if (glm::distance(centre, _round.centre) < kSameSpot)
+    const bool isSame = glm::distance(centre, _round.centre) < kSameSpot;
+    if (isSame)
         side = _round.side;
     else if (!SystemOf<NavSystem>().Mesh().FreeSpotAt(FromGround(ahead)))
         side = -side;
-    _round = {centre, apart, side};
+    _round = {centre, apart, side, isSame ? _round.turns + 1 : 0};
     _manner = Manner::GoingRound;
     _mannerLeft = kGoingRound;
+    // Held by them again and again, whichever way round it goes.
+    if (_round.turns > 2) TakeAnotherWay();
 }
 
 void NavAgent::GoRound(float deltaTime) {
@@ -285,6 +295,7 @@ void NavAgent::TakeAnotherWay() {
         *this, NavSystem::FindPath(GetNode().Position(), _destination), kWayRoundAhead);
     if (way.empty()) {
         _manner = Manner::Waiting;
+        _mannerLeft = kLookRoundAgainAfter;
         return;
     }
     // It leads past them and on to the path: whatever way it took before is walked or left behind.

@@ -389,7 +389,8 @@ TEST_P(NavManners, WalkersGetPastPeopleStandingAtAShelfAndBetweenThem) {
     EXPECT_LE(RunUntilBothArrive(8), NavSystem::kTouch + 1e-3f);
 }
 
-TEST_P(NavManners, ARowOfPeopleWhoStandIsWalkedRoundByItsEndAndOneWhoShutsTheOnlyWayIsWaitedFor) {
+TEST_P(NavManners,
+       ARowOfPeopleWhoStandIsWalkedRoundByItsEndAndOneWhoShutsTheOnlyWayIsWaitedForStandingStill) {
     // The five stand in a row out from the wall, too near each other for anybody to pass between them.
     for (int i = 0; i < 5; ++i) world.At<NavAgent>(fmt::format("Stand{}", i)).Warp({3, 0, -0.8f - 0.9f * i});
     ann->Warp({1.5f, 0, -1.5f});
@@ -403,14 +404,19 @@ TEST_P(NavManners, ARowOfPeopleWhoStandIsWalkedRoundByItsEndAndOneWhoShutsTheOnl
     doorman.Warp(kZero);
     ann->Warp({0, 0, -3});
     ann->SetDestination({0, 0, 3});
+    // She tries either side of him, and then stands still, rather than go to and fro before him.
     float deepest = 0;
-    for (int frame = 0; frame < 4 * GetParam(); ++frame) {
+    float walked = 0;
+    for (int frame = 0; frame < 6 * GetParam(); ++frame) {
+        const Vec3 from = Where(ann);
         world.Step();
+        if (frame >= 3 * GetParam()) walked += glm::distance(from, Where(ann));
         deepest =
             std::max(deepest, ann->Radius() + doorman.Radius() - glm::distance(Where(ann), Where(&doorman)));
     }
     EXPECT_LE(deepest, NavSystem::kTouch + 1e-3f);
     EXPECT_LT(Where(ann).z, 0) << "she waits on her side of him";
+    EXPECT_LT(walked, 0.3f);
     doorman.Warp({-3, 0, -3});
     EXPECT_LE(RunUntilBothArrive(5), NavSystem::kTouch + 1e-3f);
 }
