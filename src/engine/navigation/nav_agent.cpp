@@ -182,9 +182,10 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     const Vec2 there = OnGround(holder->GetNode().Position());
     const float apart = _radius + holder->Radius();
     // One who cannot make way for it is let go first; anybody else it walks round, unless they stand where
-    // it is going (a corner of another way is no such place): then it waits for them. Of two who wait for
-    // each other, the one who does not go first makes way.
-    const bool isWhereItGoes = _wayRound.empty() && glm::distance(there, OnGround(_route->End())) <= apart;
+    // it is going (a corner of another way is no such place), so near that it could not stand there beside
+    // them: then it waits for them. Of two who wait for each other, the one who does not go first makes way.
+    const bool isWhereItGoes =
+        _wayRound.empty() && glm::distance(there, OnGround(_route->End())) < apart - NavSystem::kTouch;
     const bool isWaitedFor = holder->_manner == Manner::Waiting && holder->IsOnTheWay() &&
                              !NavSystem::GoesBefore(*this, NavSystem::Gait::Walking, *holder);
     if ((holder->_manner == Manner::MakingWay || isWaitedFor) && _heldFor > kPatience)

@@ -421,6 +421,19 @@ TEST_P(NavManners,
     EXPECT_LE(RunUntilBothArrive(5), NavSystem::kTouch + 1e-3f);
 }
 
+TEST_P(NavManners, OneWhoStandsBesideWhereAWalkerGoesIsWalkedRoundNotWaitedFor) {
+    // As at a shelf whose spots lie as far apart as two may stand: he stands on his, between her and hers.
+    NavAgent& neighbour = world.At<NavAgent>("Stand1");
+    world.At<NavAgent>("Stand0").Warp({-10, 0, 12});
+    world.At<NavAgent>("Stand2").Warp({-12, 0, 12});
+    const float apart = ann->Radius() + neighbour.Radius() - NavSystem::kTouch / 2;
+    ann->Warp({-3, 0, -4.8f});
+    ann->SetDestination({apart, 0, -4.8f});
+    bob->Warp({8, 0, 8});
+    bob->SetDestination({8, 0, 8});
+    EXPECT_LE(RunUntilBothArrive(10), NavSystem::kTouch + 1e-3f);
+}
+
 TEST_P(NavManners, ManyWhoGoToOnePlaceGetThereOneAfterTheOther) {
     // As shoppers leave by one door: whoever gets there is gone.
     const Vec3 door(6, 0, -8);
