@@ -190,12 +190,9 @@ void NavAgent::Walk(const Pedestrian& self, std::span<const Pedestrian> crowd, f
                              !NavSystem::GoesBefore(*this, NavSystem::Gait::Walking, *holder);
     if ((holder->_manner == Manner::MakingWay || isWaitedFor) && _heldFor > kPatience)
         MakeWay(Normalized(from - there), holder->_route->Heading());
-    else if (_heldFor > kHeldFor && !isWhereItGoes) {
-        // One who walks on soon leaves the way, or has it make way: round where they were, it would go to and
-        // fro.
-        const bool stands = !holder->IsOnTheWay() || holder->_manner == Manner::Waiting;
-        if (stands || _heldFor > kPatience) StartGoingRound(there, apart);
-    } else if (_heldFor > kHeldFor) {
+    else if (_heldFor > kHeldFor && !isWhereItGoes)
+        StartGoingRound(there, apart);
+    else if (_heldFor > kHeldFor) {
         _manner = Manner::Waiting;
         _mannerLeft = 0;
         // Kept off, when they stand so near that it cannot stand there beside them.
