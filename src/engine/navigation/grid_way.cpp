@@ -35,7 +35,8 @@ struct Grid {
 }  // namespace
 
 std::vector<Vec2> FindGridWay(Vec2 from, Vec2 to, float cell, float margin,
-                              const std::function<bool(Vec2)>& isFree) {
+                              const std::function<bool(Vec2)>& isFree,
+                              const std::function<bool(Vec2)>& canSetOutTo) {
     const Vec2 least = glm::min(from, to) - Vec2(margin);
     const Vec2 size = glm::max(from, to) + Vec2(margin) - least;
     const auto count = [cell](float length) { return static_cast<int>(std::ceil(length / cell)); };
@@ -125,7 +126,8 @@ std::vector<Vec2> FindGridWay(Vec2 from, Vec2 to, float cell, float margin,
         std::vector<int> near;
         for (int dy = -kNearTo; dy <= kNearTo; ++dy)
             for (int dx = -kNearTo; dx <= kNearTo; ++dx)
-                if (const int index = grid.IndexOf(from + Vec2(dx, dy) * cell); index != own && isOpen(index))
+                if (const int index = grid.IndexOf(from + Vec2(dx, dy) * cell);
+                    index != own && isOpen(index) && (!canSetOutTo || canSetOutTo(grid.Middle(index))))
                     near.push_back(index);
         if (near.empty() || !search(near)) return {};
     }

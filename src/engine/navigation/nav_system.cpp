@@ -130,6 +130,12 @@ std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, const NavPath&
     const Vec2 here = Where(walker);
     // Anywhere no nearer to anybody or anything than where it stands will do as well: held between them, it
     // could not set out otherwise.
+    const auto isOffFixtures = [&](Vec2 point) {
+        return std::ranges::none_of(_mesh.Obstacles(), [&](const Footprint& obstacle) {
+            return obstacle.DistanceTo(point) <
+                   std::min(walker.Radius() - kTouch + kRoundSpare, obstacle.DistanceTo(here));
+        });
+    };
     const auto isFree = [&](Vec2 point) {
         return std::ranges::none_of(standing,
                                     [&](const NavAgent* other) {
@@ -138,13 +144,15 @@ std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, const NavPath&
                                                std::min(Apart(walker.Radius(), *other) + kRoundSpare,
                                                         glm::distance(here, there));
                                     }) &&
-               std::ranges::none_of(_mesh.Obstacles(),
-                                    [&](const Footprint& obstacle) {
-                                        return obstacle.DistanceTo(point) <
-                                               std::min(walker.Radius() - kTouch + kRoundSpare,
-                                                        obstacle.DistanceTo(here));
-                                    }) &&
-               _mesh.FreeSpotAt(FromGround(point));
+               isOffFixtures(point) && _mesh.FreeSpotAt(FromGround(point));
+    };
+    // Hemmed in by those who stand, it may slip past them to set out, but not through a fixture.
+    const auto canSetOutTo = [&](Vec2 point) {
+        const int steps = static_cast<int>(std::ceil(glm::distance(here, point) / (0.5f * kRoundCell)));
+        for (int i = 1; i < steps; ++i)
+            if (!isOffFixtures(glm::mix(here, point, static_cast<float>(i) / static_cast<float>(steps))))
+                return false;
+        return true;
     };
     // Past those who shut it, so that the way round does not end among them.
     Vec2 to = OnGround(way.corners.back());
@@ -153,7 +161,7 @@ std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, const NavPath&
             to = point;
             break;
         }
-    return FindGridWay(here, to, kRoundCell, kRoundMargin, isFree);
+    return FindGridWay(here, to, kRoundCell, kRoundMargin, isFree, canSetOutTo);
 }
 
 NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {

@@ -566,6 +566,42 @@ TEST_P(NavShutWays, TwoWhoMeetInAPassageTooNarrowForBothGetThrough) {
     EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*walker) && HasArrived(stocker); }, 8));
 }
 
+struct NavNooks : testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, NavNooks, testing::Values(60, 24, 15), testing::PrintToStringParamName());
+
+TEST_P(NavNooks, OneHemmedInAtTheCornerOfAFixtureSetsOutPastThoseWhoStandNotThroughIt) {
+    // A wing's till, its queue standing in a zigzag up the passage between a block of benches and a fountain
+    // and a pot by the wall. Those called to the head of the queue from behind it, one after the other, come
+    // into the nook between the benches' corner and the one who stands beside it, where no step leads on; the
+    // way on lies past those who stand, not across the corner.
+    support::TestWorld wing{GetParam()};
+    wing.Load(R"([
+        {"name": "Floor", "position": [16, 0, 8], "components": {"NavFloor": {"size": [24, 0, 24]}}},
+        {"name": "Wall", "position": [21, 0, 8], "components": {"NavObstacle": {"size": [0.5, 1, 16]}}},
+        {"name": "Fountain", "position": [20.3, 0, 9.2], "components": {"NavObstacle": {"size": [0.8, 1, 3.4]}}},
+        {"name": "Pot", "position": [20.2, 0, 11.6], "components": {"NavObstacle": {"size": [0.7, 1, 0.7], "round": true}}},
+        {"name": "Counter", "position": [17.6, 0, 5.4], "components": {"NavObstacle": {"size": [3.24, 1, 1.3]}}},
+        {"name": "Benches", "position": [14.9, 0, 8.75], "components": {"NavObstacle": {"size": [2.8, 1, 2.8]}}},
+        {"name": "Second", "position": [17, 0, 7.9], "components": {"NavAgent": {"radius": 0.47}}},
+        {"name": "Third", "position": [18.4, 0, 9.4], "components": {"NavAgent": {"radius": 0.47}}},
+        {"name": "Fourth", "position": [17, 0, 10.9], "components": {"NavAgent": {"radius": 0.47}}},
+        {"name": "Fifth", "position": [15.6, 0, 12.4], "components": {"NavAgent": {"radius": 0.47}}},
+        {"name": "Head", "components": {"NavAgent": {"radius": 0.47, "speed": 3.6}}}])");
+    for (const char* name : {"Second", "Third", "Fourth", "Fifth"}) {
+        NavAgent& waiting = wing.At<NavAgent>(name);
+        waiting.SetDestination(waiting.GetNode().Position());
+    }
+    NavAgent& head = wing.At<NavAgent>("Head");
+    // From beside the corner, in the nook, and from behind the queue into it.
+    for (const Vec3 from :
+         {Vec3(15.9f, 0, 10.4f), Vec3(16.23f, 0, 10.53f), Vec3(16.15f, 0, 10.9f), Vec3(15.95f, 0, 10.6f)}) {
+        head.Warp(from);
+        head.SetDestination({18.4f, 0, 6.5f});
+        // Past them is some 8 m, at 3.6 m/s.
+        EXPECT_TRUE(wing.RunUntil([&] { return HasArrived(head); }, 6)) << from.x << ", " << from.z;
+    }
+}
+
 struct NavCrowd : testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, NavCrowd, testing::Values(60, 15), testing::PrintToStringParamName());
 
