@@ -19,10 +19,11 @@ constexpr int kDirections = 12;
 constexpr float kSearchStep = 0.25f;
 constexpr float kFarthestSearch = 2.5f;
 constexpr float kFar = 1e6f;
-/// A way round those who stand is looked for over cells this wide, this far beyond the straight way, and
-/// keeps this much further from them than they may be come into.
+/// A way round those who stand is looked for over cells this wide, this far beyond the straight way (and,
+/// where there is none, that far), and keeps this much further from them than they may be come into.
 constexpr float kRoundCell = 0.2f;
 constexpr float kRoundMargin = 4.5f;
+constexpr float kWiderRoundMargin = 6.5f;
 constexpr float kRoundSpare = 0.05f;
 
 Vec2 Where(const NavAgent& agent) {
@@ -161,7 +162,12 @@ std::vector<Vec2> NavSystem::FindWayRound(const NavAgent& walker, const NavPath&
             to = point;
             break;
         }
-    return FindGridWay(here, to, kRoundCell, kRoundMargin, isFree, canSetOutTo);
+    // Near by first; only where there is no way there, further afield.
+    for (const float margin : {kRoundMargin, kWiderRoundMargin})
+        if (std::vector<Vec2> corners = FindGridWay(here, to, kRoundCell, margin, isFree, canSetOutTo);
+            !corners.empty())
+            return corners;
+    return {};
 }
 
 NavSystem::Hold NavSystem::Press(const NavAgent& mover, Gait gait, Vec2 from, Vec2 offset) {

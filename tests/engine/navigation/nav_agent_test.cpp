@@ -566,10 +566,11 @@ TEST_P(NavShutWays, TwoWhoMeetInAPassageTooNarrowForBothGetThrough) {
     EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*walker) && HasArrived(stocker); }, 8));
 }
 
-struct NavNooks : testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(, NavNooks, testing::Values(60, 24, 15), testing::PrintToStringParamName());
+/// Places in the store's wings, where they lie in it, so that the mesh there is the same.
+struct NavWings : testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, NavWings, testing::Values(60, 24, 15), testing::PrintToStringParamName());
 
-TEST_P(NavNooks, OneHemmedInAtTheCornerOfAFixtureSetsOutPastThoseWhoStandNotThroughIt) {
+TEST_P(NavWings, OneHemmedInAtTheCornerOfAFixtureSetsOutPastThoseWhoStandNotThroughIt) {
     // A wing's till, its queue standing in a zigzag up the passage between a block of benches and a fountain
     // and a pot by the wall. Those called to the head of the queue from behind it, one after the other, come
     // into the nook between the benches' corner and the one who stands beside it, where no step leads on; the
@@ -600,6 +601,35 @@ TEST_P(NavNooks, OneHemmedInAtTheCornerOfAFixtureSetsOutPastThoseWhoStandNotThro
         // Past them is some 8 m, at 3.6 m/s.
         EXPECT_TRUE(wing.RunUntil([&] { return HasArrived(head); }, 6)) << from.x << ", " << from.z;
     }
+}
+
+TEST_P(NavWings, WhereThoseAtWorkShutThePassageAndTheNearWayRoundTheWayLiesFurtherRound) {
+    // The west wing's passage between its wall and a shelf, with one at work on each side of the shelf; the
+    // way on to the terrace lies round the shelf and past the one on its far side.
+    support::TestWorld wing{GetParam()};
+    wing.Load(R"([
+        {"name": "Wing", "position": [-14, 0, 8], "components": {"NavFloor": {"size": [14, 0, 16]}}},
+        {"name": "Terrace", "position": [-21.5, 0, 23], "components": {"NavFloor": {"size": [13, 0, 14]}}},
+        {"name": "Walls", "components": {
+            "NavObstacle#west": {"center": [-21, 0, 8], "size": [0.5, 1, 16]},
+            "NavObstacle#terrace": {"center": [-24.5, 0, 16], "size": [7, 1, 0.1]},
+            "NavObstacle#office": {"center": [-11, 0, 16], "size": [8, 1, 0.5]},
+            "NavObstacle#box": {"center": [-20.2, 0, 9.1], "size": [0.9, 1, 0.9]},
+            "NavObstacle#pot": {"center": [-20.3, 0, 10.1], "size": [0.7, 1, 0.7], "round": true},
+            "NavObstacle#plant": {"center": [-20.2, 0, 7], "size": [0.8, 1, 0.8], "round": true}}},
+        {"name": "Shelf", "position": [-17, 0, 10], "components": {"NavObstacle": {"size": [2.34, 1, 2.24]}}},
+        {"name": "FrontShelf", "position": [-17, 0, 5.2], "components": {"NavObstacle": {"size": [2.34, 1, 2.24]}}},
+        {"name": "West", "position": [-18.7, 0, 9.7], "components": {"NavAgent": {"radius": 0.48}}},
+        {"name": "East", "position": [-15.3, 0, 10.3], "components": {"NavAgent": {"radius": 0.48}}},
+        {"name": "Walker", "position": [-19.36, 0, 9.08], "components": {"NavAgent": {"radius": 0.48, "speed": 6}}}])");
+    for (const char* name : {"West", "East"}) {
+        NavAgent& worker = wing.At<NavAgent>(name);
+        worker.SetDestination(worker.GetNode().Position());
+    }
+    NavAgent& walker = wing.At<NavAgent>("Walker");
+    walker.SetDestination({-22, 0, 19.6f});
+    // Round the shelf and on is some 30 m, at 6 m/s.
+    EXPECT_TRUE(wing.RunUntil([&] { return HasArrived(walker); }, 10));
 }
 
 struct NavCrowd : testing::TestWithParam<int> {};
