@@ -54,6 +54,18 @@ struct Place {
     bool isTheVips = false;
 };
 
+/// The spots of the list `list` in a component's fields, in its node's frame.
+std::vector<Vec3> SpotsIn(const JsonValue& fields, const char* list) {
+    std::vector<Vec3> spots;
+    const JsonValue points = fields.Member(list).value();
+    for (std::size_t i = 0; i < points.ListSize(); ++i) {
+        Navigation::CheckoutTargetPoint spot;
+        Fields::Read(points[i], spot);
+        spots.push_back(spot.SnapPoint);
+    }
+    return spots;
+}
+
 std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
     std::vector<Place> places;
     const auto add = [&](const Node& node, Vec3 offset, bool isThePlayers = true, bool isTheVips = false) {
@@ -82,12 +94,8 @@ std::vector<Place> PlacesOfTheStore(StoreWorld& world) {
           {"VipShelfQueue", "customerTargetPoints", false, true}}) {
         each(type, [&, list = list, isTheFirst = isTheFirstThePlayers, vips = isTheVips](
                        const Node& node, const JsonValue& fields) {
-            const JsonValue spots = fields.Member(list).value();
-            for (std::size_t i = 0; i < spots.ListSize(); ++i) {
-                Navigation::CheckoutTargetPoint spot;
-                Fields::Read(spots[i], spot);
-                add(node, spot.SnapPoint, isTheFirst && i == 0, vips);
-            }
+            const std::vector<Vec3> spots = SpotsIn(fields, list);
+            for (std::size_t i = 0; i < spots.size(); ++i) add(node, spots[i], isTheFirst && i == 0, vips);
         });
     }
     for (const char* type : {"MoneyStackArea", "HrInteractable", "PlayerUpgradesInteractable"})
@@ -902,13 +910,8 @@ TEST(StoreContent, ShoppersWaitingAtATillHoldTheirPlantsClearOfTheOthersFaces) {
         Node& checkout = world.NodeAt(path);
         player.GetNode().SetPosition(checkout.Find("Register")->Position());
         world.Run(3);
-        std::vector<Vec3> spots;
-        const JsonValue points = fields.Member("customerTargetPoints").value();
-        for (std::size_t i = 0; i < points.ListSize(); ++i) {
-            Navigation::CheckoutTargetPoint spot;
-            Fields::Read(points[i], spot);
-            spots.push_back(checkout.LocalToWorld(spot.SnapPoint));
-        }
+        std::vector<Vec3> spots = SpotsIn(fields, "customerTargetPoints");
+        for (Vec3& spot : spots) spot = checkout.LocalToWorld(spot);
         std::vector<ScreenBox> heads(spots.size());
         std::vector<ScreenBox> plantsHeld(spots.size());
         for (int moment = 0; moment < 8; ++moment) {
