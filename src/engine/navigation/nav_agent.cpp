@@ -38,6 +38,12 @@ constexpr float kCornerPassed = 0.15f;
 /// A walker that has come no nearer by this much in this many seconds, however it tries, takes another way.
 constexpr float kGain = 0.3f;
 constexpr float kGetsNowhereFor = 3;
+/// How far it has got, noted this often: one who has walked this far since the oldest note and come no
+/// nearer by this share of that goes to and fro, and stands still this long before it takes another way.
+constexpr float kMarkInterval = 0.25f;
+constexpr float kToAndFro = 1.5f;
+constexpr float kToAndFroGain = 0.25f;
+constexpr float kStandStill = 2;
 
 }  // namespace
 
@@ -73,6 +79,7 @@ void NavAgent::SetDestination(Vec3 destination) {
     _wayRound.clear();
     _path = Path::Pending;
     _tripTime = 0;
+    _marked = 0;
 }
 
 Vec3 NavAgent::Destination() const {
@@ -101,7 +108,7 @@ float NavAgent::RemainingDistance() const {
         remaining += glm::distance(from, corner);
         from = corner;
     }
-    return _wayRound.empty() ? remaining : remaining + glm::distance(from, OnGround(_destination));
+    return _wayRound.empty() ? remaining : remaining + _beyondWayRound;
 }
 
 void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, float deltaTime) {
@@ -116,6 +123,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
 
     if (!HasPath() || (_wayRound.empty() && _route->Remaining() <= _stoppingDistance + kArrivalTolerance)) {
         _tripTime = _heldFor = _sinceGained = _keptOffFor = 0;
+        _marked = 0;
         Go();
     } else {
         _tripTime += deltaTime;
@@ -135,6 +143,7 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
             GoRound(deltaTime);
         else
             Walk(self, _avoidsOthers ? crowd : crowd.first(0), deltaTime);
+        Track(deltaTime);
     }
     _velocity = std::exchange(_movedThisFrame, kZero) / deltaTime;
 }
@@ -224,7 +233,7 @@ void NavAgent::StepAside(float deltaTime) {
     for (Vec2& way : _waysOut) {
         Slide(way * step, NavSystem::Gait::MakingWay);
         const Vec2 moved = OnGround(_route->Position()) - from;
-        if (glm::length(moved) >= kHeld * step) {
+        if (glm::dot(moved, way) >= kHeld * step) {
             std::swap(way, _waysOut.front());
             return;
         }
@@ -294,6 +303,8 @@ void NavAgent::TakeAnotherWay() {
     _sinceLookedRound = 0;
     const std::vector<Vec2> way = SystemOf<NavSystem>().FindWayRound(
         *this, NavSystem::FindPath(GetNode().Position(), _destination), kWayRoundAhead);
+    // Shut in by those who wait, the first of them walks on, and the rest make way for it.
+    if (way.empty() && SystemOf<NavSystem>().GoesBeforeThoseWhoWait(*this, kWayRoundAhead)) return;
     if (way.empty()) {
         _manner = Manner::Waiting;
         _mannerLeft = kLookRoundAgainAfter;
@@ -301,7 +312,31 @@ void NavAgent::TakeAnotherWay() {
     }
     // It leads past them and on to the path: whatever way it took before is walked or left behind.
     _wayRound = way;
+    _beyondWayRound = NavSystem::FindPath(FromGround(way.back()), _destination).Length();
+    _marked = 0;
     PlanOn();
+}
+
+void NavAgent::Track(float deltaTime) {
+    _walked += glm::length(OnGround(_movedThisFrame));
+    _sinceMarked += deltaTime;
+    if (_marked > 0 && _sinceMarked < kMarkInterval) return;
+    _sinceMarked = 0;
+    std::shift_left(_marks.begin(), _marks.end(), _marked == kMarks ? 1 : 0);
+    _marked = std::min(_marked + 1, kMarks);
+    _marks[_marked - 1] = {_walked, RemainingDistance()};
+    if (_marked < kMarks || !IsOnTheWay()) return;
+
+    // However far it has walked of late, it has got no nearer.
+    const float walked = _walked - _marks.front().walked;
+    const float gained = _marks.front().remaining - _marks.back().remaining;
+    if (walked < kToAndFro || gained > kToAndFroGain * walked) return;
+    _marked = 0;
+    _keptOffFor = 0;
+    _wayRound.clear();
+    PlanOn();
+    _manner = Manner::Waiting;
+    _mannerLeft = kStandStill;
 }
 
 void NavAgent::PlanOn() {
@@ -367,6 +402,7 @@ void NavAgent::Halt() {
     _nodePosition.reset();
     _movedThisFrame = _velocity = kZero;
     _tripTime = _keptOffFor = 0;
+    _marked = 0;
 }
 
 }  // namespace engine

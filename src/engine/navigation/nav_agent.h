@@ -24,8 +24,9 @@ inline constexpr float kPersonRadius = 0.3f;
 /// held by whoever it meets, a walker makes way for one who goes before it and walks round one who stands,
 /// takes another way where a row of people who stand shuts its own, and waits for one who stands where it is
 /// going or for those who shut every way near; of two who wait for each other, the one who does not go first
-/// makes way. Switched off, it forgets its destination and leaves the
-/// node to others, but is still walked round; switched on, it starts from where the node is.
+/// makes way, and one who has only gone to and fro of late stands still a while. Switched off, it forgets its
+/// destination and leaves the node to others, but is still walked round; switched on, it starts from where
+/// the node is.
 class NavAgent final : public Component {
 public:
     NavAgent();
@@ -97,6 +98,9 @@ private:
     /// Gone round in vain, or getting no nearer, it looks for a way round everybody who stands about, and
     /// else waits.
     void TakeAnotherWay();
+    /// Notes how far it has got, and whoever has only gone to and fro of late stands still a while, and then
+    /// takes another way.
+    void Track(float deltaTime);
     /// Plans the way on to the next corner of the way round, or to the destination once that is walked.
     void PlanOn();
     /// Where its route leads now.
@@ -144,11 +148,23 @@ private:
     /// The corners still to pass of another way that it takes, round those who shut its own; its route
     /// leads to the first.
     std::vector<Vec2> _wayRound;
+    /// How far its path leads on from the last of those corners.
+    float _beyondWayRound = 0;
     float _sinceLookedRound = 0;
     /// How near it has come, and for how long it has come no nearer.
     float _nearest = 0;
     float _sinceGained = 0;
     float _sinceStraightened = 0;
+    /// How far it had walked, and how far it still had to go, now and then of late; the oldest first.
+    struct Mark {
+        float walked = 0;
+        float remaining = 0;
+    };
+    static constexpr int kMarks = 9;
+    std::array<Mark, kMarks> _marks{};
+    int _marked = 0;
+    float _walked = 0;
+    float _sinceMarked = 0;
 };
 
 }  // namespace engine

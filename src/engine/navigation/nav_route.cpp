@@ -114,16 +114,16 @@ NavSpot NavRoute::Reach(NavSpot from, Vec2 offset) const {
 
 void NavRoute::Straighten() {
     if (_cornerCount < 2) return;
-    for (const Vec3& corner : std::span(_corners).subspan(1, _cornerCount - 1))
+    for (const Vec3& corner : std::span(_corners).subspan(1, std::min(_cornerCount, kLookAhead) - 1))
         _corridor.optimizePathVisibility(&corner.x, glm::distance(Position(), corner), &_mesh.Query(),
                                          &_mesh.Filter());
     FindCorners();
 }
 
 void NavRoute::FindCorners() {
-    std::array<unsigned char, kLookAhead> flags;
-    std::array<NavPolygon, kLookAhead> polygons;
-    _cornerCount = _corridor.findCorners(&_corners[0].x, flags.data(), polygons.data(), kLookAhead,
+    std::array<unsigned char, kCorners> flags;
+    std::array<NavPolygon, kCorners> polygons;
+    _cornerCount = _corridor.findCorners(&_corners[0].x, flags.data(), polygons.data(), kCorners,
                                          &_mesh.Query(), &_mesh.Filter());
     Vec3 last = Position();
     _remaining = 0.f;

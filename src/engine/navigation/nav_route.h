@@ -41,10 +41,12 @@ public:
     Vec2 Heading() const { return _heading; }
     float ToCorner() const { return _toCorner; }
 
-    /// The length of the way. Beyond the next few corners it is taken as straight.
+    /// The length of the way: beyond as many corners as a long way through the store has, taken as straight.
     float Remaining() const { return _remaining; }
 
 private:
+    /// Corners that are known, and the next few of them that a straight line may cut.
+    static constexpr int kCorners = 32;
     static constexpr int kLookAhead = 4;
 
     bool PlanTo(NavSpot end);
@@ -54,7 +56,7 @@ private:
 
     NavMesh& _mesh;
     dtPathCorridor _corridor;
-    std::array<Vec3, kLookAhead> _corners{};
+    std::array<Vec3, kCorners> _corners{};
     int _cornerCount = 0;
     Vec2 _heading{0.f, 1.f};
     float _toCorner = 0.f;

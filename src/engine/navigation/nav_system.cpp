@@ -213,10 +213,20 @@ bool NavSystem::GoesBefore(const NavAgent& first, Gait gait, const NavAgent& sec
         return comer.HasPath() && glm::distance(Where(leaver), goal) < apart &&
                glm::distance(OnGround(leaver.Destination()), goal) > apart;
     };
-    if (isLeaving(second, first)) return false;
-    if (isLeaving(first, second)) return true;
+    // Two who trade places both leave where the other goes.
+    if (const bool isSecondLeaving = isLeaving(second, first); isSecondLeaving != isLeaving(first, second))
+        return !isSecondLeaving;
     // The order in which they came breaks a tie, the same in every run.
     return std::pair(first.TripTime(), -first._serial) > std::pair(second.TripTime(), -second._serial);
+}
+
+bool NavSystem::GoesBeforeThoseWhoWait(const NavAgent& walker, float within) const {
+    return std::ranges::all_of(_agents, [&](const NavAgent* other) {
+        return other == &walker || !other->GetNode().IsActive() ||
+               other->_manner != NavAgent::Manner::Waiting ||
+               glm::distance(Where(*other), Where(walker)) > within ||
+               GoesBefore(walker, Gait::Walking, *other);
+    });
 }
 
 Vec2 NavSystem::KeepOffObstacles(const NavAgent& mover, Vec2 from, Vec2 offset) const {

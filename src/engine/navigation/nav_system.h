@@ -71,6 +71,9 @@ private:
     bool IsNearFixture(Vec2 point, float radius) const;
     /// Whether the agent, going from `from` to `to`, comes further into somebody than `Press` lets it.
     bool Intrudes(const NavAgent& mover, Vec2 from, Vec2 to) const;
+    /// Whether `walker` goes before everybody within `within` of it who waits: of those who stand and wait
+    /// for each other, somebody has to go on first.
+    bool GoesBeforeThoseWhoWait(const NavAgent& walker, float within) const;
     /// Whether `first`, moving so, goes before `second`: the player before everybody, and otherwise who has
     /// walked longer. One who stands, or has as good as arrived, never makes way.
     static bool GoesBefore(const NavAgent& first, Gait gait, const NavAgent& second);

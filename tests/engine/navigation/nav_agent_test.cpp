@@ -129,6 +129,24 @@ TEST_P(NavAgents, RoundACornerWhereverSomebodyStandsNearIt) {
     }
 }
 
+TEST_P(NavAgents, OneWhoGoesToAndFroGettingNoNearerStandsStillAWhileAndThenGoesOn) {
+    // Pushed back by hand, again and again, to where she was before she walked on.
+    ann->SetDestination({8, 0, 0});
+    const int frames = GetParam() * 3 / 10;
+    bool hasStood = false;
+    for (int push = 0; push < 10 && !hasStood; ++push) {
+        const Vec3 from = Where(ann);
+        world.Run(0.3);
+        hasStood = glm::distance(from, Where(ann)) < 0.01f;
+        for (int frame = 0; frame < frames; ++frame) {
+            ann->Move((from - Where(ann)) / static_cast<float>(frames - frame));
+            world.Step();
+        }
+    }
+    EXPECT_TRUE(hasStood);
+    EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*ann); }, 6));
+}
+
 TEST_P(NavAgents, MovingSlidesAlongWallsAndRoundOthers) {
     world.NodeAt("Shelf").SetActive(true);
     ann->Warp({-5, 0, -2});
@@ -157,6 +175,37 @@ TEST_P(NavAgents, MovingSlidesAlongWallsAndRoundOthers) {
     push({4, 0, 0});
     EXPECT_GT(Where(ann).x, -5);
     EXPECT_GE(glm::distance(Where(ann), Where(bob)), apart - 0.001f);
+}
+
+/// The parameter is the frame rate.
+struct NavWays : testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, NavWays, testing::Values(60, 15), testing::PrintToStringParamName());
+
+TEST_P(NavWays, WhatIsLeftOfAWindingWayIsAllOfItAndOnlyShrinks) {
+    // Four walls across the floor, each open at the other end from the one before.
+    support::TestWorld course{GetParam()};
+    course.Load(R"([
+        {"name": "Floor", "components": {"NavFloor": {"size": [30, 0, 30]}}},
+        {"name": "Walls", "components": {
+            "NavObstacle#first": {"center": [-2, 0, -6], "size": [26, 1, 0.5]},
+            "NavObstacle#second": {"center": [2, 0, -2], "size": [26, 1, 0.5]},
+            "NavObstacle#third": {"center": [-2, 0, 2], "size": [26, 1, 0.5]},
+            "NavObstacle#fourth": {"center": [2, 0, 6], "size": [26, 1, 0.5]}}},
+        {"name": "Walker", "position": [0, 0, -10], "components": {"NavAgent": {"speed": 6}}}])");
+    NavAgent& walker = course.At<NavAgent>("Walker");
+    const Vec3 to(0, 0, 10);
+    const float length = NavSystem::FindPath(walker.GetNode().Position(), to).Length();
+    walker.SetDestination(to);
+    course.Step();
+    EXPECT_NEAR(walker.RemainingDistance(), length, 0.01f * length);
+    float left = walker.RemainingDistance();
+    EXPECT_TRUE(course.RunUntil(
+        [&] {
+            EXPECT_LE(walker.RemainingDistance(), left + 0.01f);
+            left = walker.RemainingDistance();
+            return HasArrived(walker);
+        },
+        30));
 }
 
 /// A wall along x at z = 4 of three pieces, one of them a pillar, and a round pot and a square box out in the
