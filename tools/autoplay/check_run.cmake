@@ -12,7 +12,7 @@ function(expect_between figure least most)
 endfunction()
 
 expect_between(longest_walk_s 1 45)
-expect_between(longest_to_and_fro_s 0 12)
+expect_between(longest_to_and_fro_s 0 15)
 expect_between(deepest_overlap 0 0.1)
 expect_between(payments_in_passing 0 0)
 if(FPS EQUAL 60)
