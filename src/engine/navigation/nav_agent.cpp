@@ -80,6 +80,7 @@ void NavAgent::SetDestination(Vec3 destination) {
     _path = Path::Pending;
     _tripTime = 0;
     _marked = 0;
+    _standsFor = 0;
 }
 
 Vec3 NavAgent::Destination() const {
@@ -124,13 +125,14 @@ void NavAgent::Step(const Pedestrian& self, std::span<const Pedestrian> crowd, f
     if (!HasPath() || (_wayRound.empty() && _route->Remaining() <= _stoppingDistance + kArrivalTolerance)) {
         _tripTime = _heldFor = _sinceGained = _keptOffFor = 0;
         _marked = 0;
+        _standsFor = 0;
         Go();
     } else {
         _tripTime += deltaTime;
         const float remaining = RemainingDistance();
         _sinceGained = _tripTime <= deltaTime || remaining < _nearest - kGain ? 0 : _sinceGained + deltaTime;
         if (_sinceGained == 0) _nearest = remaining;
-        if (_sinceGained > kGetsNowhereFor && IsOnTheWay() && _manner != Manner::Waiting) {
+        if (_sinceGained > kGetsNowhereFor && IsOnTheWay() && _manner != Manner::Waiting && _standsFor <= 0) {
             _sinceGained = 0;
             _nearest = remaining;
             TakeAnotherWay();
@@ -227,7 +229,12 @@ void NavAgent::MakeWay(Vec2 direction, Vec2 offset) {
 
 void NavAgent::StepAside(float deltaTime) {
     _mannerLeft -= deltaTime;
-    if (_mannerLeft <= 0) Go();
+    // One who stood still when it was pushed aside goes on standing where it has been pushed.
+    if (_mannerLeft <= 0 && _standsFor > 0) {
+        _manner = Manner::Waiting;
+        _mannerLeft = _standsFor;
+    } else if (_mannerLeft <= 0)
+        Go();
     const Vec2 from = OnGround(_route->Position());
     const float step = _speed * kMakingWaySpeed * deltaTime;
     for (Vec2& way : _waysOut) {
@@ -318,6 +325,7 @@ void NavAgent::TakeAnotherWay() {
 }
 
 void NavAgent::Track(float deltaTime) {
+    _standsFor -= deltaTime;
     _walked += glm::length(OnGround(_movedThisFrame));
     _sinceMarked += deltaTime;
     if (_marked > 0 && _sinceMarked < kMarkInterval) return;
@@ -336,7 +344,7 @@ void NavAgent::Track(float deltaTime) {
     _wayRound.clear();
     PlanOn();
     _manner = Manner::Waiting;
-    _mannerLeft = kStandStill;
+    _mannerLeft = _standsFor = kStandStill;
 }
 
 void NavAgent::PlanOn() {
@@ -403,6 +411,7 @@ void NavAgent::Halt() {
     _movedThisFrame = _velocity = kZero;
     _tripTime = _keptOffFor = 0;
     _marked = 0;
+    _standsFor = 0;
 }
 
 }  // namespace engine

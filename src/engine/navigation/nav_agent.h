@@ -81,7 +81,8 @@ private:
     /// What a walker does about the people about it. Making way and going round last a while at most.
     enum class Manner {
         Going,       ///< On along its path, steering clear of whoever comes its way.
-        Waiting,     ///< Held by one who stands where it is going, or by those who shut every way near.
+        Waiting,     ///< Held by one who stands where it is going, or by those who shut every way near, or
+                     ///< standing still a while after going to and fro.
         MakingWay,   ///< Stepping aside, off the line of one who goes before it.
         GoingRound,  ///< Walking round one who stands in its way, till they are out of it.
     };
@@ -165,6 +166,8 @@ private:
     int _marked = 0;
     float _walked = 0;
     float _sinceMarked = 0;
+    /// For how much longer it stands still, having gone to and fro.
+    float _standsFor = 0;
 };
 
 }  // namespace engine

@@ -129,7 +129,7 @@ TEST_P(NavAgents, RoundACornerWhereverSomebodyStandsNearIt) {
     }
 }
 
-TEST_P(NavAgents, OneWhoGoesToAndFroGettingNoNearerStandsStillAWhileAndThenGoesOn) {
+TEST_P(NavAgents, OneWhoGoesToAndFroGettingNoNearerStandsStillAWhileEvenIfPushedAsideAndThenGoesOn) {
     // Pushed back by hand, again and again, to where she was before she walked on.
     ann->SetDestination({8, 0, 0});
     const int frames = GetParam() * 3 / 10;
@@ -138,12 +138,23 @@ TEST_P(NavAgents, OneWhoGoesToAndFroGettingNoNearerStandsStillAWhileAndThenGoesO
         const Vec3 from = Where(ann);
         world.Run(0.3);
         hasStood = glm::distance(from, Where(ann)) < 0.01f;
-        for (int frame = 0; frame < frames; ++frame) {
+        for (int frame = 0; frame < frames && !hasStood; ++frame) {
             ann->Move((from - Where(ann)) / static_cast<float>(frames - frame));
             world.Step();
         }
     }
-    EXPECT_TRUE(hasStood);
+    ASSERT_TRUE(hasStood);
+
+    // Pushed aside from beside while she stands, she goes on standing where she is pushed.
+    bob->Warp(Where(ann) + Vec3(0, 0, 0.9f));
+    for (int frame = 0; frame < GetParam() / 4; ++frame) {
+        bob->Move({0, 0, -2.f / static_cast<float>(GetParam())});
+        world.Step();
+    }
+    world.Run(0.35);
+    const Vec3 pushedTo = Where(ann);
+    world.Run(0.25);
+    EXPECT_THAT(Where(ann), Near(pushedTo, 0.01f));
     EXPECT_TRUE(world.RunUntil([&] { return HasArrived(*ann); }, 6));
 }
 
